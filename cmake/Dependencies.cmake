@@ -1,0 +1,36 @@
+# The libraries from packages.txt, each as a target `ext::NAME`.
+
+find_package(PkgConfig REQUIRED)
+
+function(vexmoor_package name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    add_library(ext::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+# For packages that ship no pkg-config file.
+function(vexmoor_plain_package name)
+    add_library(ext::${name} INTERFACE IMPORTED GLOBAL)
+    target_link_libraries(ext::${name} INTERFACE ${ARGN})
+endfunction()
+
+vexmoor_package(benchmark benchmark)
+vexmoor_package(curl libcurl)
+vexmoor_package(fmt fmt)
+vexmoor_package(freetype freetype2)
+vexmoor_package(gles glesv2 egl)
+vexmoor_package(harfbuzz harfbuzz)
+vexmoor_package(httplib cpp-httplib)
+vexmoor_package(openssl openssl)
+vexmoor_package(png libpng)
+vexmoor_package(pugixml pugixml)
+vexmoor_package(rsvg librsvg-2.0 cairo)
+vexmoor_package(sdl sdl2)
+vexmoor_package(spdlog spdlog)
+vexmoor_package(unibreak libunibreak)
+vexmoor_package(utf8proc libutf8proc)
+vexmoor_package(vorbis vorbisfile vorbisenc vorbis ogg)
+vexmoor_package(zip libzip)
+vexmoor_package(zlib zlib)
+vexmoor_plain_package(gtest gmock gtest)
+vexmoor_plain_package(sqlite SQLiteCpp sqlite3)
+vexmoor_plain_package(tinygltf tinygltf)

@@ -1,0 +1,87 @@
+# The two calls that a folder's CMakeLists.txt is made of.
+#
+#   vexmoor_library(NAME [HOT] [LINKS library...] [PRIVATE ext::package...] [TEST_LINKS library...] [TEST_CONTENT])
+#   vexmoor_program(NAME [HOT] [LINKS library...] [PRIVATE ext::package...] [CONTENT])
+#
+# The sources are the folder's .cpp files, subfolders included unless they are libraries of their own. HOT keeps the
+# optimiser on in the quick builds. The files in the same folder under tests/ become the program NAME_tests, whose
+# tests carry the ctest label NAME; TEST_CONTENT and CONTENT say that the baked content is needed to run.
+
+include(GoogleTest)
+
+# The .cpp files under `root`, less those that belong to a library nested in the current folder.
+function(vexmoor_sources result root)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.cpp)
+    foreach(folder IN LISTS VEXMOOR_FOLDERS)
+        cmake_path(IS_PREFIX CMAKE_CURRENT_SOURCE_DIR ${folder} nested)
+        if(nested AND NOT folder STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+            file(RELATIVE_PATH subfolder ${CMAKE_CURRENT_SOURCE_DIR} ${folder})
+            file(GLOB_RECURSE theirs ${root}/${subfolder}/*.cpp)
+            list(REMOVE_ITEM sources ${theirs} "")
+        endif()
+    endforeach()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(vexmoor_optimise target kind)
+    target_compile_options(${target} PRIVATE ${VEXMOOR_OPTIMISE_${kind}})
+    target_precompile_headers(${target} REUSE_FROM precompiled_${kind})
+endfunction()
+
+function(vexmoor_tests name)
+    cmake_parse_arguments(arg "CONTENT" "" "LINKS" ${ARGN})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "^src/" "" folder ${folder})
+    vexmoor_sources(sources ${PROJECT_SOURCE_DIR}/tests/${folder})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name}_tests ${sources})
+    vexmoor_optimise(${name}_tests test)
+    target_link_libraries(${name}_tests PRIVATE ${name} test_main ${arg_LINKS})
+    if(arg_CONTENT)
+        add_dependencies(${name}_tests content)
+    endif()
+    # Tests run in the project's root, so a fixture is named by its path from there.
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 120 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} NO_PRETTY_VALUES
+                         PROPERTIES LABELS ${name} TIMEOUT 900)
+endfunction()
+
+function(vexmoor_library name)
+    cmake_parse_arguments(arg "HOT;TEST_CONTENT" "" "LINKS;PRIVATE;TEST_LINKS" ${ARGN})
+    add_library(${name} INTERFACE)
+    vexmoor_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    if(sources)
+        add_library(${name}_code STATIC ${sources})
+        if(arg_HOT)
+            vexmoor_optimise(${name}_code hot)
+        elseif(name MATCHES "^test_")
+            vexmoor_optimise(${name}_code test)
+        else()
+            vexmoor_optimise(${name}_code plain)
+        endif()
+        target_link_libraries(${name}_code PRIVATE ${arg_LINKS} ${arg_PRIVATE})
+        # Components and loaders register themselves, so no object file may be dropped for looking unused.
+        target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_code>")
+    endif()
+    target_link_libraries(${name} INTERFACE ${arg_LINKS})
+    if(arg_TEST_CONTENT)
+        list(APPEND arg_TEST_LINKS CONTENT)
+    endif()
+    vexmoor_tests(${name} LINKS ${arg_TEST_LINKS})
+endfunction()
+
+function(vexmoor_program name)
+    cmake_parse_arguments(arg "HOT;CONTENT" "" "LINKS;PRIVATE" ${ARGN})
+    vexmoor_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    add_executable(${name} ${sources})
+    if(arg_HOT)
+        vexmoor_optimise(${name} hot)
+    else()
+        vexmoor_optimise(${name} plain)
+    endif()
+    target_link_libraries(${name} PRIVATE ${arg_LINKS} ${arg_PRIVATE})
+    if(arg_CONTENT)
+        add_dependencies(${name} content)
+    endif()
+endfunction()

@@ -1,0 +1,56 @@
+/// What every test may use. Each test runs in a process of its own, with no display or sound card, on the virtual
+/// clock from `TestDate`, and fails on an exception that no code caught.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "base/Log.h"
+#include "base/Scheduler.h"
+
+namespace vx::test {
+
+/// A Wednesday noon in the middle of a month.
+inline const DateTime TestDate(2026, 12, 16, 12);
+
+/// A new, empty folder that is removed with this object.
+class TempDir {
+public:
+    TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir();
+
+    const std::filesystem::path& Path() const { return path; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path / name; }
+
+private:
+    std::filesystem::path path;
+};
+
+/// Collects the log's lines. While it lives, an uncaught exception is one more line and no failure.
+class LogCapture {
+public:
+    LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    ~LogCapture();
+
+    /// All lines, each ended by a line break.
+    const std::string& Text() const { return text; }
+
+private:
+    std::string text;
+    Event<LogLevel, const std::string&>::Listener listener;
+};
+
+/// Moves the clock on by frames of 1/60 s and ends the waits of tasks, for tests that need no scene.
+void RunTaskFrames(int count = 1);
+
+}  // namespace vx::test
