@@ -13,7 +13,6 @@ function(vexmoor_plain_package name)
     target_link_libraries(ext::${name} INTERFACE ${ARGN})
 endfunction()
 
-vexmoor_package(benchmark benchmark)
 vexmoor_package(curl libcurl)
 vexmoor_package(fmt fmt)
 vexmoor_package(freetype freetype2)

@@ -1,10 +1,12 @@
 # The two calls that a folder's CMakeLists.txt is made of.
 #
-#   vexmoor_library(NAME [HOT] [LINKS library...] [PRIVATE ext::package...] [TEST_LINKS library...] [TEST_CONTENT])
+#   vexmoor_library(NAME [HOT] [FUZZED] [LINKS library...] [PRIVATE ext::package...]
+#                   [TEST_LINKS library...] [TEST_CONTENT])
 #   vexmoor_program(NAME [HOT] [LINKS library...] [PRIVATE ext::package...] [CONTENT])
 #
 # The sources are the folder's .cpp files, subfolders included unless they are libraries of their own. HOT keeps the
-# optimiser on in the quick builds. The files in the same folder under tests/ become the program NAME_tests, whose
+# optimiser on in the quick builds; FUZZED lets the fuzzers see a library's coverage.
+# The files in the same folder under tests/ become the program NAME_tests, whose
 # tests carry the ctest label NAME; TEST_CONTENT and CONTENT say that the baked content is needed to run.
 
 include(GoogleTest)
@@ -48,7 +50,7 @@ function(vexmoor_tests name)
 endfunction()
 
 function(vexmoor_library name)
-    cmake_parse_arguments(arg "HOT;TEST_CONTENT" "" "LINKS;PRIVATE;TEST_LINKS" ${ARGN})
+    cmake_parse_arguments(arg "HOT;FUZZED;TEST_CONTENT" "" "LINKS;PRIVATE;TEST_LINKS" ${ARGN})
     add_library(${name} INTERFACE)
     vexmoor_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
     if(sources)
@@ -59,6 +61,9 @@ function(vexmoor_library name)
             vexmoor_optimise(${name}_code test)
         else()
             vexmoor_optimise(${name}_code plain)
+        endif()
+        if(arg_FUZZED AND VEXMOOR_SANITIZE)
+            target_compile_options(${name}_code PRIVATE -fsanitize-coverage=inline-8bit-counters,pc-table)
         endif()
         target_link_libraries(${name}_code PRIVATE ${arg_LINKS} ${arg_PRIVATE})
         # Components and loaders register themselves, so no object file may be dropped for looking unused.
@@ -84,4 +89,20 @@ function(vexmoor_program name)
     if(arg_CONTENT)
         add_dependencies(${name} content)
     endif()
+endfunction()
+
+# vexmoor_fuzzer(NAME [LINKS library...]), in a folder of tests/fuzz: the libFuzzer program fuzz_NAME, in the sanitizer
+# build. Its test is a short run from the seeds and past finds in the folder's corpus/.
+function(vexmoor_fuzzer name)
+    if(NOT VEXMOOR_SANITIZE)
+        # Compiled but not linked, so that every build notices when it breaks.
+        vexmoor_library(fuzz_${name} ${ARGN})
+        return()
+    endif()
+    vexmoor_program(fuzz_${name} CONTENT ${ARGN})
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/corpus)
+    file(GLOB seeds corpus)
+    add_test(NAME fuzz_${name} COMMAND fuzz_${name} -runs=2000 -seed=1 ${CMAKE_CURRENT_BINARY_DIR}/corpus ${seeds})
+    set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz)
 endfunction()

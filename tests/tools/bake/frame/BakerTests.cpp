@@ -1,0 +1,62 @@
+#include <fstream>
+
+#include "base/Archive.h"
+#include "tests/support/TestSupport.h"
+#include "tools/bake/frame/Baker.h"
+
+namespace vx::bake {
+namespace {
+
+/// A project of two sign files, whose jobs note each run and refuse a sign that says "broken".
+struct BakerTest : testing::Test {
+    BakerTest() {
+        Files::Write(Folder / "content/signs/a.txt", "stop");
+        Files::Write(Folder / "content/signs/b.txt", "slow");
+    }
+
+    bool BakeSigns(const std::string& into = "first") const {
+        const auto planSigns = [&](Plan& plan) {
+            for (const Path& file : plan.List("signs", ".txt"))
+                plan.Add(file.stem(), {file}, [&, file](Output& out) {
+                    std::ofstream(Folder / "runs", std::ios::app) << file.stem().string();
+                    const std::string text = Files::ReadText(file);
+                    if (text == "broken") throw FileError(file, "unreadable");
+                    if (text.starts_with("see ")) out.Require("", text.substr(4), file.filename());
+                    out.Write("signs", file.filename(), text);
+                });
+        };
+        return Bake({Folder.Path(), Folder / into / "out", Folder / into / "cache"}, {{"signs", {"code"}, planSigns}});
+    }
+
+    test::TempDir Folder;
+};
+
+TEST_F(BakerTest, RunsOnlyTheJobsWhoseInputsOrCodeChanged) {
+    ASSERT_TRUE(BakeSigns());
+    Files::Write(Folder / "content/signs/b.txt", "fast");
+    ASSERT_TRUE(BakeSigns());
+    EXPECT_EQ(Files::ReadText(Folder / "runs"), "abb");
+    EXPECT_EQ(Archive(Folder / "first/out/signs.zip").ReadText("b.txt"), "fast");
+    Files::Write(Folder / "code/Signs.cpp", "");
+    ASSERT_TRUE(BakeSigns());
+    EXPECT_EQ(Files::ReadText(Folder / "runs"), "abbab");
+}
+
+TEST_F(BakerTest, GivesTheSameBytesEachTime) {
+    ASSERT_TRUE(BakeSigns("first"));
+    ASSERT_TRUE(BakeSigns("second"));
+    EXPECT_EQ(Files::ReadBytes(Folder / "first/out/signs.zip"), Files::ReadBytes(Folder / "second/out/signs.zip"));
+}
+
+TEST_F(BakerTest, AFailedJobFailsEveryBakeUntilItIsMended) {
+    const test::LogCapture log;
+    Files::Write(Folder / "content/signs/a.txt", "broken");
+    EXPECT_FALSE(BakeSigns());
+    EXPECT_FALSE(BakeSigns());
+    EXPECT_THAT(log.Text(), testing::HasSubstr("signs/a was not baked"));
+    Files::Write(Folder / "content/signs/a.txt", "see b.txt");
+    EXPECT_TRUE(BakeSigns());
+}
+
+}  // namespace
+}  // namespace vx::bake

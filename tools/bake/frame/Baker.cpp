@@ -1,0 +1,144 @@
+#include "tools/bake/frame/Baker.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+#include "base/Log.h"
+#include "tools/bake/frame/BundleFile.h"
+#include "tools/bake/frame/JobCache.h"
+
+namespace vx::bake {
+namespace {
+
+struct PlannedJob {
+    std::string Title;
+    std::string Key;
+    Job Work;
+};
+
+class Baker {
+public:
+    explicit Baker(const BakeOptions& given) : options(given), cache(given.Cache, given.Project) {}
+
+    bool Bake(const std::vector<Stage>& stages) {
+        for (const bool needsBundles : {false, true}) {
+            const std::vector<PlannedJob> jobs = PlanJobs(stages, needsBundles);
+            RunMissing(jobs);
+            for (const PlannedJob& job : jobs)
+                if (cache.Contains(job.Key)) Collect(job);
+            for (const auto& [name, entries] : bundles) WriteBundle(FileOf(name), entries);
+            if (failed) return false;
+        }
+        CheckReferences();
+        RemoveStaleBundles();
+        cache.Prune();
+        return !failed;
+    }
+
+private:
+    void Fail(const std::string& problem) {
+        Log::Error("{}", problem);
+        failed = true;
+    }
+
+    std::vector<PlannedJob> PlanJobs(const std::vector<Stage>& stages, bool needsBundles) {
+        std::vector<PlannedJob> jobs;
+        for (const Stage& stage : stages) {
+            if (stage.NeedsBundles != needsBundles) continue;
+            try {
+                Plan plan(options.Project);
+                stage.MakePlan(plan);
+                for (const Job& job : plan.Jobs)
+                    jobs.push_back({stage.Name + "/" + job.Name, cache.KeyOf(stage, job), job});
+            } catch (const std::exception& failure) {
+                Fail(stage.Name + ": " + failure.what());
+            }
+        }
+        return jobs;
+    }
+
+    void RunMissing(const std::vector<PlannedJob>& jobs) {
+        for (const PlannedJob& job : jobs) {
+            if (cache.Contains(job.Key)) continue;
+            if (running.size() >= options.Workers) AwaitOne();
+            const pid_t child = fork();
+            if (child < 0) throw std::system_error(errno, std::generic_category(), "A job cannot be started");
+            if (child == 0) _exit(RunInChild(job));
+            running[child] = job.Title;
+        }
+        while (!running.empty()) AwaitOne();
+    }
+
+    int RunInChild(const PlannedJob& job) const {
+        try {
+            cache.Run(job.Work, job.Key);
+            return EXIT_SUCCESS;
+        } catch (const std::exception& failure) {
+            Log::Error("{}", failure.what());
+            return EXIT_FAILURE;
+        }
+    }
+
+    void AwaitOne() {
+        int status = 0;
+        const auto job = running.extract(wait(&status));
+        if (!job || status == 0) return;
+        Fail(job.mapped() + " was not baked" +
+             (WIFSIGNALED(status) ? std::string(": ") + strsignal(WTERMSIG(status)) : ""));
+    }
+
+    void Collect(const PlannedJob& job) {
+        const JobResult result = cache.Read(job.Key);
+        for (size_t i = 0; i < result.Written.size(); ++i) {
+            const EntryName& name = result.Written[i];
+            if (!bundles[name.Bundle].emplace(name.Entry, cache.EntryFile(job.Key, i)).second)
+                Fail(fmt::format("{} writes {} to {}, which has it already", job.Title, name.Entry, name.Bundle));
+        }
+        required.insert(required.end(), result.Required.begin(), result.Required.end());
+        onDemand.insert(result.OnDemand.begin(), result.OnDemand.end());
+    }
+
+    Path FileOf(const std::string& bundle) const {
+        return (onDemand.contains(bundle) ? options.Out / "ondemand" : options.Out) / (bundle + ".zip");
+    }
+
+    void CheckReferences() {
+        std::string missing;
+        for (const EntryName& name : required) {
+            const bool found = std::ranges::any_of(bundles, [&](const auto& bundle) {
+                return (name.Bundle.empty() || name.Bundle == bundle.first) && bundle.second.contains(name.Entry);
+            });
+            if (!found) missing += fmt::format("{}: there is no {}:{}\n", name.NeededBy, name.Bundle, name.Entry);
+        }
+        const Path list = options.Out.parent_path() / "missing.txt";
+        Files::Write(list, missing);
+        if (!missing.empty())
+            Log::Warning("{} assets are missing; see {}", std::ranges::count(missing, '\n'), list.string());
+    }
+
+    void RemoveStaleBundles() const {
+        for (const Path& file : FilesAt(options.Out))
+            if (file.extension() == ".zip" && (!bundles.contains(file.stem()) || file != FileOf(file.stem())))
+                remove(file);
+    }
+
+    BakeOptions options;
+    JobCache cache;
+    std::map<pid_t, std::string> running;
+    std::map<std::string, std::map<std::string, Path>> bundles;
+    std::vector<EntryName> required;
+    std::set<std::string> onDemand;
+    bool failed = false;
+};
+
+}  // namespace
+
+bool Bake(const BakeOptions& options, const std::vector<Stage>& stages) {
+    return Baker(options).Bake(stages);
+}
+
+}  // namespace vx::bake
