@@ -1,4 +1,4 @@
-// A zip file read entry by entry: the form of every content bundle.
+/// A zip file read entry by entry: the form of every content bundle.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,4 @@
-// A picture in memory, and its PNG form.
+/// A picture in memory, and its PNG form.
 #pragma once
 
 #include <cstdint>

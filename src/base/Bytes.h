@@ -1,4 +1,4 @@
-// Raw bytes, views between bytes and text, and the Base64 and hexadecimal encodings.
+/// Raw bytes, views between bytes and text, and the Base64 and hexadecimal encodings.
 #pragma once
 
 #include <cstdint>

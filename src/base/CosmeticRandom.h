@@ -1,5 +1,5 @@
-// Chance that nobody has to reproduce: effects, pool picks, music order. Main thread only.
-// Anything that the server or a replay must repeat draws from a `SeededRandom` instead.
+/// Chance that nobody has to reproduce: effects, pool picks, music order. Main thread only.
+/// Anything that the server or a replay must repeat draws from a `SeededRandom` instead.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The standard ciphers and digests that the game uses, and the system's source of secret randomness.
+/// The standard ciphers and digests that the game uses, and the system's source of secret randomness.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-// A function of one number, given by keyframes with cubic Hermite pieces between them.
+/// A function of one number, given by keyframes with cubic Hermite pieces between them.
 #pragma once
 
 #include <boost/describe/class.hpp>

@@ -1,4 +1,4 @@
-// Reading and crash-safe writing of whole files, and the folders that the game keeps them in.
+/// Reading and crash-safe writing of whole files, and the folders that the game keeps them in.
 #pragma once
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-// Operations on UTF-8 text, and numbers to and from text. Nothing here looks at the locale.
+/// Operations on UTF-8 text, and numbers to and from text. Nothing here looks at the locale.
 #pragma once
 
 #include <cstdint>
