@@ -1,0 +1,38 @@
+/// Enciphers short texts for the preference store, so that they cannot be read or edited as they stand.
+/// A value is the IV's length (32 bits, little-endian), the IV and the AES-256-CBC cipher text, as Base64.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Bytes.h"
+
+namespace vx {
+
+/// An empty text or pass phrase throws std::invalid_argument; a damaged value throws CryptoError.
+class CryptoService {
+public:
+    CryptoService() = default;
+    CryptoService(const CryptoService&) = delete;
+    CryptoService& operator=(const CryptoService&) = delete;
+    ~CryptoService();
+
+    void Init(ByteView salt, std::string_view sharedSecret);
+
+    Bytes EncryptStringAESToBytes(std::string_view plainText) const;
+    std::string EncryptStringAES(std::string_view plainText) const;
+    std::string DecryptBytesAES(ByteView bytes) const;
+    std::string DecryptStringAES(std::string_view cipherText) const;
+
+    /// Takes a length and that many bytes off the front of the stream.
+    static ByteView ReadByteArray(ByteView& stream);
+    static std::string ConvertBytesToString(ByteView bytes);
+    static Bytes ConvertStringToBytes(std::string_view base64);
+
+private:
+    const Bytes& Key() const;
+
+    Bytes key;
+};
+
+}  // namespace vx

@@ -1,0 +1,110 @@
+#include "core/plain/SecuredPlayerPrefs.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+#include "base/Preferences.h"
+#include "base/Settings.h"
+#include "base/Text.h"
+
+namespace vx::SecuredPlayerPrefs {
+namespace {
+
+std::optional<CryptoService> cryptoService;
+
+/// Reads "03/07/2024 14:05:09", the month first.
+std::optional<DateTime> ParseDate(std::string_view date) {
+    if (date.size() != std::string_view("MM/DD/YYYY hh:mm:ss").size() || date[2] != '/' || date[5] != '/')
+        return std::nullopt;
+    return DateTime::Parse(
+        fmt::format("{}-{}-{}{}", date.substr(6, 4), date.substr(0, 2), date.substr(3, 2), date.substr(10)));
+}
+
+template <class T>
+T Get(std::string_view key, T defaultValue, std::optional<T> (*parse)(std::string_view)) {
+    if (!HasKey(key)) return defaultValue;
+    if (const auto value = parse(GetString(key))) return *value;
+    throw CryptoError(fmt::format("The preference \"{}\" holds a value of another type", key));
+}
+
+}  // namespace
+
+const CryptoService& Crypto() {
+    if (!cryptoService) {
+        const auto salt = FromHex(Settings::Get("PreferenceSaltHex"));
+        if (!salt) throw CryptoError("The setting \"PreferenceSaltHex\" is not hexadecimal");
+        cryptoService.emplace().Init(*salt, Settings::Get("PreferencePassPhrase"));
+    }
+    return *cryptoService;
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    SetEncryptedString(key, Crypto().EncryptStringAES(value));
+}
+
+void SetInt(std::string_view key, std::int32_t value) {
+    SetLong(key, value);
+}
+
+void SetLong(std::string_view key, std::int64_t value) {
+    SetString(key, std::to_string(value));
+}
+
+void SetFloat(std::string_view key, float value) {
+    SetString(key, text::General(value));
+}
+
+void SetDateTime(std::string_view key, DateTime value) {
+    SetString(key, fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", value.Month(), value.Day(), value.Year(),
+                               value.Hour(), value.Minute(), value.Second()));
+}
+
+void SetEncryptedString(std::string_view key, std::string_view encryptedText) {
+    Preferences::SetString(key, encryptedText);
+}
+
+std::string GetString(std::string_view key, std::string_view defaultValue) {
+    if (!HasKey(key)) return std::string(defaultValue);
+    const std::string stored = Preferences::GetString(key);
+    if (stored.empty()) throw CryptoError(fmt::format("The preference \"{}\" holds no cipherText", key));
+    return Crypto().DecryptStringAES(stored);
+}
+
+std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) {
+    return Get(key, defaultValue, text::Parse<std::int32_t>);
+}
+
+std::int64_t GetLong(std::string_view key, std::int64_t defaultValue) {
+    return Get(key, defaultValue, text::Parse<std::int64_t>);
+}
+
+float GetFloat(std::string_view key, float defaultValue) {
+    return Get(key, defaultValue, text::Parse<float>);
+}
+
+DateTime GetDateTime(std::string_view key, DateTime defaultValue) {
+    return Get(key, defaultValue, ParseDate);
+}
+
+bool HasKey(std::string_view key) {
+    return Preferences::HasKey(key);
+}
+
+void DeleteKey(std::string_view key) {
+    Preferences::DeleteKey(key);
+}
+
+void DeleteAll() {
+    Preferences::DeleteAll();
+}
+
+void RegisterRestartDispatch(Dispatch<>& restart) {
+    restart.AddListener(&OnWillRestartApp);
+}
+
+void OnWillRestartApp() {
+    cryptoService.reset();
+}
+
+}  // namespace vx::SecuredPlayerPrefs
