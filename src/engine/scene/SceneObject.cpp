@@ -1,0 +1,263 @@
+#include "engine/scene/SceneObject.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <stdexcept>
+#include <utility>
+
+#include "base/Scheduler.h"
+#include "engine/scene/SceneState.h"
+
+namespace vx {
+namespace {
+
+Task<> DestroyLater(WeakRef<SceneObject> object, float gameSeconds) {
+    co_await DelayGameTime(gameSeconds);
+    if (Ref<SceneObject> alive = object.Lock()) alive->Destroy();
+}
+
+float DivideOrKeep(float value, float divisor) {
+    return divisor != 0 ? value / divisor : value;
+}
+
+Vec3 DivideOrKeep(Vec3 value, Vec3 divisor) {
+    return {DivideOrKeep(value.x, divisor.x), DivideOrKeep(value.y, divisor.y), DivideOrKeep(value.z, divisor.z)};
+}
+
+/// Undoes the transforms one by one, which is more exact than an inverted matrix and survives a scale of zero.
+Vec3 ToLocalSpace(const SceneObject* space, Vec3 world) {
+    if (!space) return world;
+    Vec3 offset = ToLocalSpace(space->Parent(), world) - space->LocalPosition();
+    return DivideOrKeep(Inverse(space->LocalRotation()) * offset, space->LocalScale());
+}
+
+}  // namespace
+
+Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& parent) {
+    auto object = MakeRef<SceneObject>();
+    object->name = std::move(name);
+    object->SetParent(parent);
+    return object;
+}
+
+SceneObject::~SceneObject() {
+    for (const auto& child : children) {
+        child->parent = nullptr;
+        child->MarkMoved();
+    }
+}
+
+std::string SceneObject::PathName() const {
+    return parent ? parent->PathName() + '/' + name : name;
+}
+
+void SceneObject::SetLayerRecursively(int value) {
+    layer = value;
+    for (const auto& child : children) child->SetLayerRecursively(value);
+}
+
+void SceneObject::Destroy() {
+    if (life != Life::Alive) return;
+    life = Life::Doomed;
+    SceneState::Instance().DoomedObjects.emplace_back(this);
+}
+
+void SceneObject::DestroyAfter(float gameSeconds) {
+    if (gameSeconds > 0)
+        DestroyLater(this, gameSeconds);
+    else
+        Destroy();
+}
+
+void SceneObject::DestroyChildren() {
+    for (const auto& child : children) child->Destroy();
+}
+
+void SceneObject::DestroyNow() {
+    if (life >= Life::Dying) return;
+    Ref<SceneObject> kept = this;
+    life = Life::Dying;
+    RefreshActivity();
+    for (const auto& component : GetComponentsInChildren<Component>(true)) component->NotifyDestroyed();
+    Bury();
+    Detach();
+}
+
+void SceneObject::Bury() {
+    life = Life::Destroyed;
+    for (const auto& component : std::exchange(components, {})) component->ending = component->destroyed = true;
+    for (const auto& child : children) child->Bury();
+}
+
+void SceneObject::MakePersistent() {
+    SetParentInPlace(nullptr);
+    persistent = true;
+}
+
+void SceneObject::SetActive(bool value) {
+    if (!IsAlive() || std::exchange(activeSelf, value) == value) return;
+    Ref<SceneObject> kept = this;
+    RefreshActivity();
+    if (parent) parent->NotifyChildrenChanged();
+}
+
+void SceneObject::RefreshActivity() {
+    // Every flag is settled before any hook runs, and each hook is decided from the flags as they then stand, so that
+    // hooks may switch objects themselves.
+    auto& switching = SceneState::Instance().Switching;
+    size_t first = switching.size();
+    SpreadActivity(switching);
+    size_t end = switching.size();
+    for (size_t i = first; i < end; ++i) switching[i]->Wake();
+    for (size_t i = first; i < end; ++i) switching[i]->RefreshRunning();
+    switching.resize(first);
+}
+
+void SceneObject::SpreadActivity(std::vector<Ref<Component>>& affected) {
+    bool now = activeSelf && life < Life::Dying && (parent ? parent->active : isTop);
+    if (std::exchange(active, now) == now) return;
+    ++SceneState::Instance().Revision;
+    affected.insert(affected.end(), components.begin(), components.end());
+    for (const auto& child : children) child->SpreadActivity(affected);
+}
+
+std::vector<Ref<SceneObject>>* SceneObject::Siblings() const {
+    if (parent) return &parent->children;
+    return isTop ? &SceneState::Instance().TopObjects : nullptr;
+}
+
+void SceneObject::Detach() {
+    if (auto* siblings = Siblings()) std::erase(*siblings, this);
+    isTop = false;
+    MarkMoved();
+    if (SceneObject* former = std::exchange(parent, nullptr)) former->NotifyChildrenChanged();
+}
+
+void SceneObject::SetParent(const Ref<SceneObject>& newParent) {
+    if (life >= Life::Dying || (newParent == parent && Siblings())) return;
+    if (newParent && newParent->IsWithin(*this)) throw std::logic_error(PathName() + " cannot be put under itself");
+    Ref<SceneObject> kept = this, target = newParent;
+    Detach();
+    parent = target.Get();
+    isTop = !parent;
+    Siblings()->push_back(kept);
+    MarkMoved();
+    if (parent && !parent->IsAlive()) Destroy();
+
+    bool wasActive = active;
+    RefreshActivity();
+    if (active) ++SceneState::Instance().Revision;
+    for (size_t i = 0; wasActive && i < components.size(); ++i)
+        if (components[i]->running) components[i]->Call(&Component::OnParentChanged);
+    if (parent) parent->NotifyChildrenChanged();
+}
+
+void SceneObject::SetParentInPlace(const Ref<SceneObject>& newParent) {
+    Vec3 position = Position(), scale = Scale();
+    Quat rotation = Rotation();
+    SetParent(newParent);
+    SetPositionAndRotation(position, rotation);
+    SetLocalScale(parent ? DivideOrKeep(scale, parent->Scale()) : scale);
+}
+
+void SceneObject::NotifyChildrenChanged() {
+    if (active) ++SceneState::Instance().Revision;
+    for (size_t i = 0; i < components.size(); ++i)
+        if (components[i]->running) components[i]->Call(&Component::OnChildrenChanged);
+}
+
+bool SceneObject::IsWithin(const SceneObject& ancestor) const {
+    return this == &ancestor || (parent && parent->IsWithin(ancestor));
+}
+
+int SceneObject::SiblingIndex() const {
+    const auto* siblings = Siblings();
+    return siblings ? static_cast<int>(std::find(siblings->begin(), siblings->end(), this) - siblings->begin()) : 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    auto* siblings = Siblings();
+    if (!siblings) return;
+    auto from = siblings->begin() + SiblingIndex();
+    auto to = siblings->begin() + Clamp(index, 0, static_cast<int>(siblings->size()) - 1);
+    if (from == to) return;
+    if (from < to)
+        std::rotate(from, from + 1, to + 1);
+    else
+        std::rotate(to, from, from + 1);
+    ++SceneState::Instance().Revision;
+    if (parent) parent->NotifyChildrenChanged();
+}
+
+Ref<SceneObject> SceneObject::Find(std::string_view path) const {
+    size_t slash = path.find('/');
+    for (const auto& child : children)
+        if (child->name == path.substr(0, slash))
+            return slash == std::string_view::npos ? child : child->Find(path.substr(slash + 1));
+    return nullptr;
+}
+
+Ref<SceneObject> SceneObject::FindDescendant(std::string_view wanted) const {
+    for (const auto& child : children) {
+        if (child->name == wanted) return child;
+        if (Ref<SceneObject> deeper = child->FindDescendant(wanted)) return deeper;
+    }
+    return nullptr;
+}
+
+void SceneObject::SetLocalPosition(Vec3 value) {
+    localPosition = value;
+    MarkMoved();
+}
+
+void SceneObject::SetLocalRotation(Quat value) {
+    localRotation = Normalized(value);
+    MarkMoved();
+}
+
+void SceneObject::SetLocalScale(Vec3 value) {
+    localScale = value;
+    MarkMoved();
+}
+
+void SceneObject::SetPosition(Vec3 value) {
+    SetLocalPosition(ToLocalSpace(parent, value));
+}
+
+void SceneObject::SetRotation(Quat value) {
+    SetLocalRotation(parent ? Inverse(parent->Rotation()) * value : value);
+}
+
+void SceneObject::SetPositionAndRotation(Vec3 position, Quat rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void SceneObject::MarkMoved() {
+    if (std::exchange(moved, true)) return;  // Then all under it are marked already.
+    for (const auto& child : children) child->MarkMoved();
+}
+
+const Mat4& SceneObject::LocalToWorld() const {
+    if (std::exchange(moved, false)) {
+        localToWorld = Trs(localPosition, localRotation, localScale);
+        if (parent) localToWorld = parent->LocalToWorld() * localToWorld;
+    }
+    return localToWorld;
+}
+
+Mat4 SceneObject::WorldToLocal() const {
+    return glm::affineInverse(LocalToWorld());
+}
+
+void SceneObject::Attach(const Ref<Component>& component) {
+    if (component->owner) throw std::logic_error("a component cannot be on two objects");
+    component->owner = this;
+    if (!IsAlive()) {
+        component->ending = component->destroyed = true;
+        return;
+    }
+    components.push_back(component);
+    component->RefreshRunning();
+}
+
+}  // namespace vx

@@ -1,0 +1,186 @@
+#include "base/Clock.h"
+#include "engine/assets/Bundle.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scenes.h"
+#include "tests/support/TestSupport.h"
+
+namespace vx {
+namespace {
+
+std::string calls;
+
+std::string TakeCalls() {
+    return std::exchange(calls, {});
+}
+
+class Probe : public Component {
+public:
+    std::function<void()> WhenUpdated;
+    std::function<void()> WhenWoken;
+
+    void Note(const char* what) { calls += Owner()->Name() + "." + what + " "; }
+
+    Task<> RenameLater() {
+        co_await Delay(100ms);
+        SetActive(true);
+        Owner()->SetName(IsAlive() ? "alive" : "dead");
+        Note("resumed");
+    }
+
+private:
+    void OnWake() override {
+        Note("wake");
+        if (WhenWoken) WhenWoken();
+    }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate(float) override {
+        Note("update");
+        if (WhenUpdated) WhenUpdated();
+    }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+Ref<Probe> AddProbe(std::string name, const Ref<SceneObject>& parent = nullptr) {
+    return SceneObject::Create(std::move(name), parent)->AddComponent<Probe>();
+}
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_LT(glm::distance(actual, expected), 1e-4f) << actual.x << ' ' << actual.y << ' ' << actual.z;
+}
+
+TEST(Scene, ComponentsWakeOnlyOnceActiveAndEndWithTheFrame) {
+    auto top = SceneObject::Create("top");
+    top->SetActive(false);
+    auto a = AddProbe("a", top);
+    auto b = AddProbe("b", a->Owner());
+    AddProbe("never", top)->SetActive(false);
+    EXPECT_EQ(TakeCalls(), "");
+
+    top->SetActive(true);
+    EXPECT_EQ(TakeCalls(), "a.wake b.wake a.enable b.enable ");
+    Loop::Step();
+    EXPECT_EQ(TakeCalls(), "a.start b.start a.update b.update ");
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    top->Destroy();
+    EXPECT_TRUE(b->IsAlive());
+    Loop::Step();
+    EXPECT_EQ(TakeCalls(), "a.disable a.enable b.update a.update a.disable b.disable a.destroy b.destroy ");
+    EXPECT_FALSE(b->IsAlive());
+    EXPECT_TRUE(Scenes::TopObjects().empty());
+}
+
+TEST(Scene, HooksMaySwitchAndDestroyWhatIsBeingWalked) {
+    auto top = SceneObject::Create("top");
+    top->SetActive(false);
+    auto a = AddProbe("a", top), b = AddProbe("b", top), c = AddProbe("c", top);
+    a->WhenWoken = [&] { b->SetActive(false); };
+    top->SetActive(true);
+    EXPECT_EQ(TakeCalls(), "a.wake c.wake a.enable c.enable ");
+
+    a->WhenUpdated = [&] {
+        top->DestroyNow();
+        a = c = nullptr;
+        AddProbe("d");
+    };
+    Loop::Step();
+    EXPECT_EQ(TakeCalls(), "a.start c.start a.update a.disable c.disable a.destroy c.destroy d.wake d.enable d.start ");
+}
+
+TEST(Scene, ATaskOutlivesItsDestroyedObjectWhichIsThenFreed) {
+    std::weak_ptr<SceneObject> watched;
+    {
+        auto probe = AddProbe("a");
+        watched = probe->Owner().Shared();
+        probe->RenameLater();
+        probe->Owner()->Destroy();
+    }
+    Loop::Step();
+    TakeCalls();
+    EXPECT_FALSE(watched.expired());
+    Loop::Step(0.2f);
+    EXPECT_EQ(TakeCalls(), "dead.resumed ");
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST(Scene, WhatIsPutUnderADestroyedObjectNeverWakesAndIsDestroyed) {
+    auto gone = SceneObject::Create();
+    gone->DestroyNow();
+    auto late = AddProbe("late", gone);
+    Loop::Step();
+    EXPECT_EQ(TakeCalls(), "");
+    EXPECT_FALSE(late->IsAlive());
+    EXPECT_FALSE(gone->AddComponent<Probe>()->IsAlive());
+}
+
+TEST(Scene, AnExceptionInOneHookSparesTheOthers) {
+    test::LogCapture log;
+    AddProbe("a")->WhenUpdated = [] { throw std::runtime_error("broken probe"); };
+    AddProbe("b");
+    Loop::Step();
+    EXPECT_THAT(TakeCalls(), testing::EndsWith("b.update "));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("broken probe"));
+}
+
+TEST(Scene, TransformsFollowTheirParents) {
+    auto parent = SceneObject::Create(), child = SceneObject::Create("", parent);
+    child->SetLocalPosition({0, 0, 1});
+    ExpectNear(child->Position(), {0, 0, 1});
+    parent->SetPositionAndRotation({10, 0, 0}, Euler(0, 90, 0));
+    parent->SetLocalScale(Vec3(2));
+    ExpectNear(child->Position(), {12, 0, 0});
+    ExpectNear(child->Forward(), Axis::Right);
+
+    child->SetPosition({10, 4, 2});
+    ExpectNear(child->LocalPosition(), {-1, 2, 0});
+    child->SetParentInPlace(nullptr);
+    ExpectNear(child->LocalPosition(), {10, 4, 2});
+    ExpectNear(child->LocalEulerAngles(), {0, 90, 0});
+    ExpectNear(child->LocalScale(), Vec3(2));
+    EXPECT_THROW(parent->SetParent(SceneObject::Create("", parent)), std::logic_error);
+}
+
+TEST(Scene, SiblingsCanBeReordered) {
+    auto parent = SceneObject::Create();
+    for (const char* name : {"a", "b", "c", "d"}) SceneObject::Create(name, parent);
+    for (auto [name, index, order] :
+         {std::tuple{"a", 2, "bcad"}, {"d", 1, "bdca"}, {"b", 99, "dcab"}, {"a", -1, "adcb"}}) {
+        parent->Find(name)->SetSiblingIndex(index);
+        std::string actual;
+        for (const auto& child : parent->Children()) actual += child->Name();
+        EXPECT_EQ(actual, order);
+    }
+}
+
+TEST(Scene, ALoadSparesOnlyPersistentObjects) {
+    Assets::SetResources(
+        Bundle::FromMemory("resources", {{"scenes/Menu.xml", "<Object><Object name='car'/></Object>"}}));
+    auto doomed = SceneObject::Create(), kept = SceneObject::Create("kept", doomed);
+    kept->MakePersistent();
+    Scenes::LoadAsync("Menu");
+    EXPECT_TRUE(doomed->IsAlive());
+    Loop::Step();
+    EXPECT_FALSE(doomed->IsAlive());
+    EXPECT_TRUE(kept->IsActive());
+    EXPECT_EQ(Scenes::Find("car")->PathName(), "Menu/car");
+}
+
+TEST(Loop, FixedStepsFollowScaledAndCappedTime) {
+    struct Counter : Component {
+        int Steps = 0;
+        void OnFixedUpdate(float) override { ++Steps; }
+    };
+    auto counter = SceneObject::Create()->AddComponent<Counter>();
+    Clock::SetFixedDeltaTime(0.0625f);
+    for (auto [scale, seconds, steps] : {std::tuple{1.0f, 0.25f, 4}, {0.5f, 0.25f, 2}, {0, 0.25f, 0}, {1, 60, 5}}) {
+        Clock::SetTimeScale(scale);
+        Loop::Step(seconds);
+        EXPECT_EQ(std::exchange(counter->Steps, 0), steps) << scale << " x " << seconds;
+    }
+}
+
+}  // namespace
+}  // namespace vx
