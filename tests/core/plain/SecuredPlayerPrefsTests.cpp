@@ -1,0 +1,76 @@
+#include "base/Settings.h"
+#include "core/plain/PlayerPrefsProperty.h"
+#include "core/plain/SecuredPlayerPrefs.h"
+#include "tests/support/Shell.h"
+#include "tests/support/TestSupport.h"
+
+namespace vx {
+namespace {
+
+namespace Secured = SecuredPlayerPrefs;
+using testing::HasSubstr;
+
+TEST(SecuredPlayerPrefs, TheOpensslCommandDeciphersAStoredValue) {
+    Secured::SetDateTime("seen", DateTime(2024, 3, 7, 14, 5, 9));
+    const Bytes stored = FromBase64(Preferences::GetString("seen")).value();
+    const ByteView value = stored;
+    ASSERT_EQ(ToHex(value.first(4)), "10000000");
+
+    const std::string key =
+        test::Shell(fmt::format("openssl kdf -binary -keylen 32 -kdfopt digest:SHA1 -kdfopt iter:1000 -kdfopt pass:{} "
+                                "-kdfopt hexsalt:{} PBKDF2",
+                                Settings::Get("PreferencePassPhrase"), Settings::Get("PreferenceSaltHex")));
+    EXPECT_EQ(test::Shell(fmt::format("echo {} | openssl enc -d -a -aes-256-cbc -K {} -iv {}",
+                                      ToBase64(value.subspan(20)), ToHex(AsBytes(key)), ToHex(value.subspan(4, 16)))),
+              "03/07/2024 14:05:09");
+}
+
+TEST(SecuredPlayerPrefs, TypedValuesReadBackAfterARestart) {
+    EXPECT_EQ(Secured::GetInt("zone", -1), -1);
+    Secured::SetInt("zone", -7);
+    const std::string firstWrite = Preferences::GetString("zone");
+    Secured::SetInt("zone", -7);
+    EXPECT_NE(Preferences::GetString("zone"), firstWrite) << "each write has its own IV";
+    Secured::SetLong("user", 1LL << 40);
+    Secured::SetFloat("tiny", 1.234567e-9f);
+    Secured::SetString("name", "Zoë");
+    Secured::SetDateTime("seen", test::TestDate + 999ms);
+
+    Dispatch<> restart;
+    Secured::RegisterRestartDispatch(restart);
+    restart.Raise();
+    EXPECT_EQ(Secured::GetLong("zone"), -7);
+    EXPECT_EQ(Secured::GetLong("user"), 1LL << 40);
+    EXPECT_THROW(Secured::GetInt("user"), CryptoError);
+    EXPECT_EQ(Secured::GetFloat("tiny"), 1.234567e-9f);
+    EXPECT_EQ(Secured::GetDateTime("seen"), test::TestDate);
+    EXPECT_THROW(Secured::SetString("name", ""), std::invalid_argument);
+    EXPECT_EQ(Secured::GetString("name"), "Zoë");
+}
+
+TEST(SecuredPlayerPrefs, ADamagedEntryFailsAndStaysAsItIs) {
+    const auto encoded = [](const std::string& hex) { return ToBase64(FromHex(hex).value()); };
+    for (const auto& [stored, error] : {std::pair<std::string, std::string>{"plain text", "Base64"},
+                                        {"", "cipherText"},
+                                        {encoded("1000"), "Stream did not contain properly formatted byte array"},
+                                        {encoded("ffffff7f00"), "Did not read byte array properly"},
+                                        {encoded("ffffffff00"), "Did not read byte array properly"},
+                                        {encoded("0100000000"), "IV"},
+                                        {encoded("10000000" + std::string(40, '0')), "damaged"}}) {
+        Secured::SetEncryptedString("user", stored);
+        EXPECT_THAT([] { Secured::GetLong("user"); }, testing::ThrowsMessage<CryptoError>(HasSubstr(error)));
+        EXPECT_EQ(Preferences::GetString("user", "gone"), stored);
+    }
+}
+
+TEST(PlayerPrefsProperty, GivesItsDefaultUntilSet) {
+    const PlayerPrefsPropertyString tab("tab", "cars");
+    EXPECT_EQ(tab.Value(), "cars");
+    tab.SetValue("clans");
+    EXPECT_EQ(tab.Value(), "clans");
+    Secured::DeleteAll();
+    EXPECT_EQ(tab.Value(), "cars");
+}
+
+}  // namespace
+}  // namespace vx
