@@ -11,7 +11,7 @@
 namespace vx {
 
 int Layers::Named(std::string_view name) {
-    constexpr int firstNamed = 8;
+    constexpr int firstNamed = 22;  // The lower ones are left to those who count on a number.
     [[clang::no_destroy]] static std::array<std::string, Count> names;
 
     if (name == "Default" || name.empty()) return 0;

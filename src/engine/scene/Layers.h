@@ -10,7 +10,7 @@ namespace Layers {
 
 inline constexpr int Count = 32;
 
-/// "Default" is layer 0 and a number is itself. Any other name gets a layer of its own, from 8 up, at its first use.
+/// "Default" is layer 0 and a number is itself. Any other name gets a layer of its own at its first use.
 int Named(std::string_view name);
 
 }  // namespace Layers

@@ -59,6 +59,7 @@ void RunFrame() {
     using enum Loop::Phase;
     SceneState& scene = SceneState::Instance();
     RaiseAndLog(On(Input));
+    RaiseAndLog(On(Interface));
     RaiseAndLog(On(Network));
     RunFixedSteps(scene);
     scene.Run(Component::Pass::Update, Clock::DeltaTime());

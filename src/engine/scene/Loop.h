@@ -6,9 +6,9 @@
 
 namespace vx::Loop {
 
-/// A frame runs: Input, Network, the fixed steps, the updates, the tasks that are due, Animation, Physics, the late
-/// updates, the destruction of objects, Effects, Draw, the tasks that wait for the frame's end, Present.
-enum class Phase { Input, Network, Animation, Physics, Effects, Draw, Present };
+/// A frame runs: Input, Interface, Network, the fixed steps, the updates, the tasks that are due, Animation, Physics,
+/// the late updates, the destruction of objects, Effects, Draw, the tasks that wait for the frame's end, Present.
+enum class Phase { Input, Interface, Network, Animation, Physics, Effects, Draw, Present };
 
 /// Listeners may be added from the initialiser of a static.
 Event<>& On(Phase phase);

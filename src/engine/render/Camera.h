@@ -1,0 +1,70 @@
+/// A view of the scene along its object's +z.
+#pragma once
+
+#include "base/Enum.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+
+namespace vx {
+
+class Shader;
+
+/// `Sky` falls back on the background colour in a scene with no sky; `Depth` draws over what is there.
+VX_ENUM(ClearMode, Sky, Color, Depth);
+
+/// A running camera draws every frame. A disabled one draws only when `Render` is called.
+class Camera : public Component {
+public:
+    float FieldOfView = 60;  ///< Vertical, in degrees.
+    float NearClip = 0.3f;
+    float FarClip = 1000;
+    bool Orthographic = false;
+    float OrthographicSize = 5;  ///< Half the height.
+    Vec2 LensShift;              ///< Moves the picture, in halves of its width and height.
+    LayerMask CullingMask;
+    ClearMode Clear = ClearMode::Sky;
+    Color Background = Color::Black;
+    int Order = 0;              ///< Lower ones draw first.
+    Ref<RenderTexture> Target;  ///< None is the screen. It needs a depth buffer.
+
+    /// The running cameras, in the order in which they draw.
+    static std::span<Camera* const> All();
+    /// The first that draws to the screen; empty when there is none.
+    static Ref<Camera> Main();
+
+    /// Draws now; with a stand-in, every object is drawn with that shader, and there is no sky and no effect.
+    void Render(const Ref<Shader>& standIn = nullptr);
+    /// Takes over all of the other's settings, and its place in the world.
+    void CopyFrom(const Camera& other);
+
+    Vec2 PixelSize() const;
+    float Aspect() const;
+    Mat4 View() const;
+    Mat4 Projection() const;
+    /// Pixels from the bottom left; z is the distance ahead, negative behind the camera.
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    /// The same with x and y in 0..1.
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLoaded() override;
+
+    BOOST_DESCRIBE_CLASS(Camera, (Component),
+                         (FieldOfView, NearClip, FarClip, Orthographic, OrthographicSize, LensShift, CullingMask, Clear,
+                          Background, Order),
+                         (), ())
+};
+
+/// Works over the picture of the camera on its own object, while it is running. Several run in their order there.
+class CameraEffect : public Component {
+public:
+    /// Must fill the whole destination, as `Gpu::Blit` does. Null is the screen.
+    virtual void Apply(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) = 0;
+    /// False lets the camera draw straight to its target in this frame, which saves a full-screen pass.
+    virtual bool IsNeeded() const { return true; }
+
+    BOOST_DESCRIBE_CLASS(CameraEffect, (Component), (), (), ())
+};
+
+}  // namespace vx

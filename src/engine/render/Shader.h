@@ -1,0 +1,99 @@
+/// A GLSL ES 3 file that holds both stages, its passes and its keywords; docs/rendering.md has the format. Each
+/// variant is compiled when it is first drawn.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "base/Enum.h"
+#include "engine/render/ShaderValues.h"
+
+namespace vx {
+
+struct AssetFile;
+class Program;
+
+VX_ENUM(BlendMode, Off, Alpha, Premultiplied, Additive, Screen, Multiply);
+VX_ENUM(CullMode, Back, Front, None);
+
+/// How a pass meets what is drawn already. What a material leaves open is up to the pass.
+struct RenderState {
+    std::optional<BlendMode> Blend;  ///< Off unless given.
+    std::optional<CullMode> Cull;    ///< Back unless given.
+    std::optional<bool> DepthTest;   ///< On unless given.
+    std::optional<bool> DepthWrite;  ///< On without blending unless given.
+    std::optional<bool> ColorWrite;  ///< On unless given.
+    std::optional<float> DepthBias;  ///< Positive pulls towards the eye.
+
+    /// False for an unknown name; throws for a bad value.
+    bool Set(std::string_view name, std::string_view value);
+};
+
+struct ShaderPass {
+    std::string Name;
+    RenderState State;
+    /// The pass is drawn only with all of the first keywords and none of the second.
+    Keywords Needs;
+    Keywords Shuns;
+};
+
+struct Sampling {
+    bool RepeatX = false;
+    bool RepeatY = false;
+    bool Nearest = false;
+    bool Mipmaps = false;
+    bool Trilinear = false;
+    Color32 Fallback{255, 255, 255, 255};
+};
+
+namespace RenderQueue {
+inline constexpr int Opaque = 2000;
+/// Up to here things are drawn near to far and before the sky; above, far to near and after it.
+inline constexpr int LastOpaque = 2500;
+inline constexpr int Transparent = 3000;
+}  // namespace RenderQueue
+
+class Shader : public Object {
+public:
+    static constexpr std::string_view Extension = ".glsl";
+    static Ref<Shader> Load(const AssetFile& file);
+    /// "shaders/NAME.glsl" of the loaded bundles; empty when there is none.
+    static Ref<Shader> Find(std::string_view name);
+    static Ref<Shader> FromText(const std::string& name, std::string source);
+    Shader();
+    ~Shader() override;
+
+    /// The path without "shaders/" and the extension.
+    const std::string& Name() const { return name; }
+    const std::vector<ShaderPass>& Passes() const { return passes; }
+    const ShaderValues& Defaults() const { return defaults; }
+    /// None leaves it to the blending.
+    std::optional<int> Queue() const { return queue; }
+    Sampling SamplingOf(std::string_view uniform) const;
+
+    /// Compiles every pass with these keywords, and throws a FileError with file and line for one that is wrong.
+    void Compile(Keywords keywords = {});
+    /// For the drawing code. Null for a variant that does not compile, which is logged once.
+    Program* ProgramFor(size_t pass, Keywords keywords);
+
+private:
+    friend class ShaderReader;
+
+    std::unique_ptr<Program> Build(size_t pass, Keywords keywords) const;
+
+    std::string name;
+    std::string source;
+    /// What the numbers in the source's #line directives stand for.
+    std::vector<std::string> files;
+    std::vector<ShaderPass> passes;
+    std::vector<std::string> keywordNames;
+    Keywords knownKeywords;
+    ShaderValues defaults;
+    std::map<std::string, Sampling, std::less<>> samplings;
+    std::optional<int> queue;
+    bool hasOwnAttributes = false;
+    std::map<std::pair<size_t, uint64_t>, std::unique_ptr<Program>> programs;
+};
+
+}  // namespace vx
