@@ -1,0 +1,77 @@
+#include "audio/synth/GrainPlayerState.h"
+
+#include <algorithm>
+
+namespace vx::ZQ_EngineSound {
+
+int GrainWalk::NextOffset(const GranularModelControlData& tuning, int previousOffset) {
+    if (tuning.RandomizationType == TableWalk) {
+        static constexpr std::array randoms{-2, 1, 0, -2, 2, 0, -1, 2};
+        nextRandom = (nextRandom + 1) % randoms.size();
+        return randoms[nextRandom];
+    }
+    const int width = tuning.GrainWidth;
+    std::uniform_int_distribution Rand(-width, width);
+    int offset = Rand(generator);
+    while (width > 0 && offset == previousOffset)
+        offset = Rand(generator);
+    return offset;
+}
+
+GrainPlayerState::GrainPlayerState(const GrainHeader& grain, const GrainFileHeader& ramp, const GranularModelControlData& tuning)
+    : pData(&ramp), mpControlData(&tuning), grainIndex(grain.Index), centreIndex(grain.Index), centreFrequency(grain.Frequency),
+      targetNumberOfSamples(grain.SizeOfGrain) {}
+
+void GrainPlayerState::Shift(int centre, WalkState walk, float frequency, int length) {
+    // Grain 0 is never chosen, because nothing leads into it.
+    centreIndex = std::max(centre, 1);
+    const int width = mpControlData->GrainWidth;
+    const int offset = walk == WalkState::eStay ? previousOffset : walk == WalkState::eUp ? width : -width;
+    const bool inRamp = centreIndex + offset >= 1 && centreIndex + offset < pData->NumberOfGrains;
+    Play(inRamp ? offset : 0, frequency, length);
+}
+
+void GrainPlayerState::PlayAdjacentGrain(GrainWalk& walk, float frequency, int length) {
+    const int width = mpControlData->GrainWidth;
+    centreIndex = std::clamp(centreIndex, width + 1, pData->NumberOfGrains - 1 - width);
+    Play(walk.NextOffset(*mpControlData, previousOffset), frequency, length);
+}
+
+void GrainPlayerState::Play(int offset, float frequency, int length) {
+    grainIndex = centreIndex + offset;
+    previousOffset = offset;
+    centreFrequency = frequency;
+    targetNumberOfSamples = length;
+}
+
+GrainReadAction GrainPlayerState::GetReadUntilCrossfade(int maxSamples) {
+    const int left = targetNumberOfSamples - mpControlData->CrossfadeDuration - currentSample;
+    return Read(std::min(maxSamples, left), maxSamples <= left);
+}
+
+GrainReadAction GrainPlayerState::GetReadUntilEndOfGrain(int maxSamples) {
+    const int left = targetNumberOfSamples - currentSample;
+    return Read(std::min(maxSamples, left), maxSamples < left);
+}
+
+GrainReadAction GrainPlayerState::Read(int count, bool capped) {
+    const float start = GetGrain().OffsetIntoWav + ConvertPitchedToUnpitched(currentSample);
+    currentSample += count;
+    return {&pData->pSampleFile, start, start + ConvertPitchedToUnpitched(count), count, capped};
+}
+
+void GrainPlayerState::PreCrossfadeSetup() {
+    --grainIndex;
+    currentSample = targetNumberOfSamples - mpControlData->CrossfadeDuration;
+}
+
+void GrainPlayerState::PostCrossfadeSetup() {
+    ++grainIndex;
+    currentSample = 0;
+}
+
+float GrainPlayerState::ConvertPitchedToUnpitched(int samples) const {
+    return static_cast<float>(samples) * static_cast<float>(GetGrain().SizeOfGrain) / static_cast<float>(targetNumberOfSamples);
+}
+
+} // namespace vx::ZQ_EngineSound
