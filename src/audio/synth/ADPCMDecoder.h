@@ -29,4 +29,4 @@ void DecodeFrame(std::span<const std::uint8_t, FRAME_SIZE> frame, std::span<floa
 /// `numSamples` + `Padding` samples. Frames beyond the data are silence; a frame that is cut short throws.
 std::vector<float> ReadAll(std::span<const std::uint8_t> data, int numSamples);
 
-} // namespace vx::ZQ_EngineSound::ADPCMDecoder
+}  // namespace vx::ZQ_EngineSound::ADPCMDecoder

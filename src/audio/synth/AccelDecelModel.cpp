@@ -16,28 +16,33 @@ float ClampNumber(float value, float min, float max) {
     return value > min ? std::min(value, max) : min;
 }
 
-} // namespace
+}  // namespace
 
 AccelDecelModel::AccelDecelModel(const AccelDecelModelFileHeader& model, bool enableDecel, unsigned seed)
-    : localData(model), modelControlData(model.mModelControlData), updateParams{.Frequency = model.AccelRamp.pGrains[0].Frequency},
-      targetNumberOfSamples(model.AccelRamp.pGrains[0].SizeOfGrain), walk(seed),
-      currentGrains{{model.AccelRamp.pGrains[0], model.AccelRamp, modelControlData}, {}}, crossfadeGrains(currentGrains) {
+    : localData(model),
+      modelControlData(model.mModelControlData),
+      updateParams{.Frequency = model.AccelRamp.pGrains[0].Frequency},
+      targetNumberOfSamples(model.AccelRamp.pGrains[0].SizeOfGrain),
+      walk(seed),
+      currentGrains{{model.AccelRamp.pGrains[0], model.AccelRamp, modelControlData}, {}},
+      crossfadeGrains(currentGrains) {
     const float frequency = updateParams.Frequency;
     if (enableDecel && model.DecelRamp) {
         const GrainHeader& grain = model.DecelRamp->BinarySearchForGrainDecel(frequency, modelControlData.GrainWidth);
         targetNumberOfSamples = CycleLength(frequency);
-        currentGrains.Decel.emplace(grain, *model.DecelRamp, modelControlData).Shift(grain.Index, WalkState::eStay, frequency, targetNumberOfSamples);
+        currentGrains.Decel.emplace(grain, *model.DecelRamp, modelControlData)
+            .Shift(grain.Index, WalkState::eStay, frequency, targetNumberOfSamples);
     } else if (enableDecel) {
         Log::Error("Decel is enabled, but no decelRamp data found in the mod file");
     }
-    if (model.IdleSampleFile)
-        idlePlayer.emplace(*model.IdleSampleFile);
+    if (model.IdleSampleFile) idlePlayer.emplace(*model.IdleSampleFile);
     mCurrentMixRatios = GetMixTargets(frequency);
 }
 
 void AccelDecelModel::Update(const AccelDecelModelUpdateParams& params) {
     updateParams = params;
-    updateParams.Frequency = ClampNumber(params.Frequency, localData.AccelRamp.MinFrequency, localData.AccelRamp.MaxFrequency);
+    updateParams.Frequency =
+        ClampNumber(params.Frequency, localData.AccelRamp.MinFrequency, localData.AccelRamp.MaxFrequency);
     updateParams.Load = ClampNumber(params.Load, 0, 1);
     targetNumberOfSamples = CycleLength(updateParams.Frequency);
 }
@@ -52,8 +57,7 @@ void AccelDecelModel::Write(std::span<float> output) {
 
 template <class AccelSound, class DecelSound>
 void AccelDecelModel::Render(std::span<float> output, AccelSound accel, DecelSound decel) {
-    if (output.empty())
-        return;
+    if (output.empty()) return;
     const Gains from = GetGains(mCurrentMixRatios);
     mCurrentMixRatios = GetMixTargets(currentGrains.Accel.GetCentreFrequency());
     const Gains to = GetGains(mCurrentMixRatios);
@@ -62,8 +66,7 @@ void AccelDecelModel::Render(std::span<float> output, AccelSound accel, DecelSou
     for (int i = 0; i < count; ++i) {
         const float share = static_cast<float>(i) / static_cast<float>(count);
         output[i] = accel(share) * Utils::Lerp(from.Accel, to.Accel, share);
-        if (withDecel)
-            output[i] += decel(share) * Utils::Lerp(from.Decel, to.Decel, share);
+        if (withDecel) output[i] += decel(share) * Utils::Lerp(from.Decel, to.Decel, share);
     }
 }
 
@@ -71,10 +74,11 @@ bool AccelDecelModel::PlayNormal(std::span<float>& output) {
     const int room = static_cast<int>(output.size());
     const GrainReadAction accel = currentGrains.Accel.GetReadUntilCrossfade(room);
     const GrainReadAction decel = DecelEnabled() ? currentGrains.Decel->GetReadUntilCrossfade(room) : GrainReadAction{};
-    Render(output.first(accel.NumberToRead), [&](float share) { return accel.At(share); }, [&](float share) { return decel.At(share); });
+    Render(
+        output.first(accel.NumberToRead), [&](float share) { return accel.At(share); },
+        [&](float share) { return decel.At(share); });
     output = output.subspan(accel.NumberToRead);
-    if (!accel.wasCapped)
-        StartCrossfade();
+    if (!accel.wasCapped) StartCrossfade();
     return accel.wasCapped;
 }
 
@@ -82,8 +86,7 @@ void AccelDecelModel::StartCrossfade() {
     crossfadeGrains = currentGrains;
     ProcessNextGrain();
     crossfadeGrains.Accel.PreCrossfadeSetup();
-    if (DecelEnabled())
-        crossfadeGrains.Decel->PreCrossfadeSetup();
+    if (DecelEnabled()) crossfadeGrains.Decel->PreCrossfadeSetup();
     currentCrossfadeLocation = 0;
     state = GrainState::Crossfading;
 }
@@ -93,24 +96,26 @@ bool AccelDecelModel::CrossFade(std::span<float>& output) {
     const GrainReadAction accelOut = currentGrains.Accel.GetReadUntilEndOfGrain(room);
     const GrainReadAction accelIn = crossfadeGrains.Accel.GetReadUntilEndOfGrain(room);
     const int count = accelOut.NumberToRead;
-    const GrainReadAction decelOut = DecelEnabled() ? currentGrains.Decel->GetReadUntilEndOfGrain(count) : GrainReadAction{};
-    const GrainReadAction decelIn = DecelEnabled() ? crossfadeGrains.Decel->GetReadUntilEndOfGrain(count) : GrainReadAction{};
+    const GrainReadAction decelOut =
+        DecelEnabled() ? currentGrains.Decel->GetReadUntilEndOfGrain(count) : GrainReadAction{};
+    const GrainReadAction decelIn =
+        DecelEnabled() ? crossfadeGrains.Decel->GetReadUntilEndOfGrain(count) : GrainReadAction{};
 
     const auto blend = [&](const GrainReadAction& out, const GrainReadAction& in, float share) {
         const float progress = static_cast<float>(currentCrossfadeLocation) + share * static_cast<float>(count);
-        return Utils::Lerp(out.At(share), in.At(share), progress / static_cast<float>(modelControlData.CrossfadeDuration));
+        return Utils::Lerp(out.At(share), in.At(share),
+                           progress / static_cast<float>(modelControlData.CrossfadeDuration));
     };
-    Render(output.first(count), [&](float share) { return blend(accelOut, accelIn, share); },
+    Render(
+        output.first(count), [&](float share) { return blend(accelOut, accelIn, share); },
         [&](float share) { return blend(decelOut, decelIn, share); });
     output = output.subspan(count);
     currentCrossfadeLocation += count;
-    if (accelOut.wasCapped)
-        return true;
+    if (accelOut.wasCapped) return true;
 
     currentGrains = crossfadeGrains;
     currentGrains.Accel.PostCrossfadeSetup();
-    if (DecelEnabled())
-        currentGrains.Decel->PostCrossfadeSetup();
+    if (DecelEnabled()) currentGrains.Decel->PostCrossfadeSetup();
     state = GrainState::Playing;
     return output.empty();
 }
@@ -120,15 +125,13 @@ void AccelDecelModel::ProcessNextGrain() {
     const float current = currentGrains.Accel.GetCentreFrequency();
     if (wanted == current) {
         crossfadeGrains.Accel.PlayAdjacentGrain(walk, wanted, targetNumberOfSamples);
-        if (DecelEnabled())
-            crossfadeGrains.Decel->PlayAdjacentGrain(walk, wanted, targetNumberOfSamples);
+        if (DecelEnabled()) crossfadeGrains.Decel->PlayAdjacentGrain(walk, wanted, targetNumberOfSamples);
         return;
     }
     const float smoothed = Utils::Smooth(wanted, current, modelControlData.RPMSmoothness);
     const int length = CycleLength(smoothed);
     ApproachWithAccelGrain(smoothed, length);
-    if (DecelEnabled())
-        FollowWithDecelGrain(smoothed, length);
+    if (DecelEnabled()) FollowWithDecelGrain(smoothed, length);
 }
 
 void AccelDecelModel::ApproachWithAccelGrain(float frequency, int length) {
@@ -164,9 +167,9 @@ void AccelDecelModel::FollowWithDecelGrain(float frequency, int length) {
 }
 
 void AccelDecelModel::MixIdleLoop(std::span<float> output, const MixRatios& ratios) {
-    if (!idlePlayer)
-        return;
-    const float volume = ratios.IdleRatio * modelControlData.IdleVolume * modelControlData.MasterVolume * updateParams.Volume;
+    if (!idlePlayer) return;
+    const float volume =
+        ratios.IdleRatio * modelControlData.IdleVolume * modelControlData.MasterVolume * updateParams.Volume;
     if (ratios.IdleRatio > InaudibleIdleRatio)
         idlePlayer->Mix(output, {.Volume = volume, .Pitch = ratios.IdlePitch});
     else
@@ -188,10 +191,10 @@ MixRatios AccelDecelModel::GetMixTargets(float frequency) const {
 }
 
 float AccelDecelModel::GetIdleThreshold() const {
-    if (!DecelEnabled())
-        return 0;
+    if (!DecelEnabled()) return 0;
     if (modelControlData.IdleTechnique == IDLE_TECHNIQUE_RAMPIN)
-        return Utils::Lerp(localData.AccelRamp.MinFrequency, localData.AccelRamp.MaxFrequency, modelControlData.IdleRampIn);
+        return Utils::Lerp(localData.AccelRamp.MinFrequency, localData.AccelRamp.MaxFrequency,
+                           modelControlData.IdleRampIn);
     return modelControlData.IdleTechnique == IDLE_TECHNIQUE_COVERUP ? localData.DecelRamp->MinFrequency : 0;
 }
 
@@ -199,11 +202,11 @@ AccelDecelModel::Gains AccelDecelModel::GetGains(const MixRatios& ratios) const 
     const AccelDecelModelControlData& tuning = modelControlData;
     const float volume = tuning.MasterVolume * updateParams.Volume;
     return {volume * (tuning.AccelVolume_On * ratios.AccelRatio + tuning.AccelVolume_Off * ratios.FilteredAccelRatio),
-        volume * (tuning.DecelVolume_On * ratios.AccelRatio + tuning.DecelVolume_Off * ratios.DecelRampRatio)};
+            volume * (tuning.DecelVolume_On * ratios.AccelRatio + tuning.DecelVolume_Off * ratios.DecelRampRatio)};
 }
 
 int AccelDecelModel::CycleLength(float frequency) const {
     return static_cast<int>(std::nearbyint(localData.AccelRamp.SamplingRate / frequency));
 }
 
-} // namespace vx::ZQ_EngineSound
+}  // namespace vx::ZQ_EngineSound

@@ -1,6 +1,6 @@
-// The granular synthesiser. It plays one grain (one engine cycle) after another at the wanted frequency, joined by short
-// crossfades. The on-load and off-load ramps run in lockstep and are mixed by the load; the idle loop comes in at the
-// bottom of the range. Once made it belongs to one thread, and never allocates.
+// The granular synthesiser. It plays one grain (one engine cycle) after another at the wanted frequency, joined by
+// short crossfades. The on-load and off-load ramps run in lockstep and are mixed by the load; the idle loop comes in at
+// the bottom of the range. Once made it belongs to one thread, and never allocates.
 #pragma once
 
 #include "audio/synth/GrainPlayerState.h"
@@ -73,4 +73,4 @@ private:
     MixRatios mCurrentMixRatios;
 };
 
-} // namespace vx::ZQ_EngineSound
+}  // namespace vx::ZQ_EngineSound

@@ -14,7 +14,8 @@ namespace vx::ZQ_EngineSound {
 
 class BinaryReader {
 public:
-    explicit BinaryReader(std::span<const std::uint8_t> file, std::size_t position = 0) : file(file), position(position) {}
+    explicit BinaryReader(std::span<const std::uint8_t> file, std::size_t position = 0)
+        : file(file), position(position) {}
 
     /// Reads numbers, or arrays of numbers, that lie back to back.
     template <class... Fields>
@@ -68,4 +69,4 @@ private:
     std::size_t position;
 };
 
-} // namespace vx::ZQ_EngineSound
+}  // namespace vx::ZQ_EngineSound

@@ -13,16 +13,13 @@ float Progress(float elapsed, float duration) {
     return duration > 0 ? std::min(elapsed / duration, 1.0f) : 1.0f;
 }
 
-} // namespace
+}  // namespace
 
 float Curve::Convert(float x, eCurveType type) {
     switch (type) {
-    case CURVE_TYPE_S_CURVE:
-        return (1 - std::cos(Pi * x)) / 2;
-    case CURVE_TYPE_SINE:
-        return std::sin(Pi * x / 2);
-    case CURVE_TYPE_LINEAR:
-        break;
+        case CURVE_TYPE_S_CURVE: return (1 - std::cos(Pi * x)) / 2;
+        case CURVE_TYPE_SINE: return std::sin(Pi * x / 2);
+        case CURVE_TYPE_LINEAR: break;
     }
     return x;
 }
@@ -62,4 +59,4 @@ float Oscillation::Percentage() const {
     return Progress(elapsed, FadeDuration);
 }
 
-} // namespace vx::ZQ_EngineSound
+}  // namespace vx::ZQ_EngineSound

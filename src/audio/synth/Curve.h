@@ -5,10 +5,14 @@ namespace vx::ZQ_EngineSound {
 
 namespace Utils {
 
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-constexpr float Smooth(float target, float current, float smoothness) { return current + (target - current) / smoothness; }
+constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+constexpr float Smooth(float target, float current, float smoothness) {
+    return current + (target - current) / smoothness;
+}
 
-} // namespace Utils
+}  // namespace Utils
 
 namespace Curve {
 
@@ -17,7 +21,7 @@ enum eCurveType { CURVE_TYPE_LINEAR, CURVE_TYPE_S_CURVE, CURVE_TYPE_SINE };
 /// Maps 0..1 onto 0..1.
 float Convert(float x, eCurveType type);
 
-} // namespace Curve
+}  // namespace Curve
 
 /// A value on its way from a start to an end. A duration of 0 or less is complete at once.
 class Interpolation {
@@ -43,7 +47,7 @@ struct Oscillation {
     float Amp = 0;
     float Freq = 0;
     float FadeDuration = 0;
-    float Phase = 0; ///< In turns.
+    float Phase = 0;  ///< In turns.
     float ConstantOffset = 0;
     float elapsed = 0;
 
@@ -52,4 +56,4 @@ struct Oscillation {
     [[nodiscard]] bool IsFinished() const { return FadeDuration <= elapsed; }
 };
 
-} // namespace vx::ZQ_EngineSound
+}  // namespace vx::ZQ_EngineSound

@@ -13,10 +13,12 @@ constexpr std::size_t CarriedSamples = 2;
 constexpr float StepDecayPerSample = 0.98f;
 constexpr float InaudibleStep = 1e-5f;
 
-} // namespace
+}  // namespace
 
 EngineRenderer::EngineRenderer(AccelDecelModelFileHeader model, bool enableDecel, int hwSampleRate, unsigned seed)
-    : hdr(std::move(model)), synthesiser(hdr, enableDecel, seed), resampleScale(static_cast<double>(hdr.AccelRamp.SamplingRate) / hwSampleRate),
+    : hdr(std::move(model)),
+      synthesiser(hdr, enableDecel, seed),
+      resampleScale(static_cast<double>(hdr.AccelRamp.SamplingRate) / hwSampleRate),
       buffer(CarriedSamples + 1 + static_cast<std::size_t>(resampleScale * ChunkFrames)) {}
 
 void EngineRenderer::Render(std::span<float> data, int channels) {
@@ -38,8 +40,7 @@ void EngineRenderer::Render(std::span<float> data, int channels) {
         else
             synthesiser.Write(mono);
         Declick(mono, std::exchange(switched, false));
-        for (const float sample : mono)
-            frame = std::fill_n(frame, channels, sample);
+        for (const float sample : mono) frame = std::fill_n(frame, channels, sample);
         left -= mono.size();
     }
 }
@@ -51,7 +52,8 @@ void EngineRenderer::Resample(std::span<float> output) {
     for (std::size_t i = 0; i < output.size(); ++i) {
         const double position = fraction + resampleScale * static_cast<double>(i);
         const auto index = static_cast<std::size_t>(position);
-        output[i] = Utils::Lerp(buffer[index], buffer[index + 1], static_cast<float>(position - static_cast<double>(index)));
+        output[i] =
+            Utils::Lerp(buffer[index], buffer[index + 1], static_cast<float>(position - static_cast<double>(index)));
     }
     buffer[0] = buffer[consumed];
     buffer[1] = buffer[consumed + 1];
@@ -60,8 +62,7 @@ void EngineRenderer::Resample(std::span<float> output) {
 
 /// Starting and stopping cut the wave wherever it stands; the step that this leaves is eased away.
 void EngineRenderer::Declick(std::span<float> output, bool switched) {
-    if (switched)
-        stepOffset = lastSample - output.front();
+    if (switched) stepOffset = lastSample - output.front();
     for (std::size_t i = 0; i < output.size() && std::abs(stepOffset) > InaudibleStep; ++i) {
         output[i] += stepOffset;
         stepOffset *= StepDecayPerSample;
@@ -69,4 +70,4 @@ void EngineRenderer::Declick(std::span<float> output, bool switched) {
     lastSample = output.back();
 }
 
-} // namespace vx::ZQ_EngineSound
+}  // namespace vx::ZQ_EngineSound

@@ -27,12 +27,12 @@ private:
     TripleBuffer<AccelDecelModelUpdateParams> handOver;
     bool audible = false;
 
-    double resampleScale;      ///< Model samples for each output frame.
-    std::vector<float> buffer; ///< Opens with the two model samples that the next frame lies between.
-    double fraction = 0;       ///< How far between them.
+    double resampleScale;       ///< Model samples for each output frame.
+    std::vector<float> buffer;  ///< Opens with the two model samples that the next frame lies between.
+    double fraction = 0;        ///< How far between them.
 
     float lastSample = 0;
     float stepOffset = 0;
 };
 
-} // namespace vx::ZQ_EngineSound
+}  // namespace vx::ZQ_EngineSound

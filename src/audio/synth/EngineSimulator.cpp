@@ -13,36 +13,28 @@ constexpr float IdleRpm = 0.05f;
 constexpr float SecondsBeforeIdling = 1;
 constexpr float UpShiftLoadFallSeconds = 0.1f;
 
-} // namespace
+}  // namespace
 
 EngineSimulator::EngineSimulator(const AccelDecelModelFileHeader& model)
-    : timings(model.mEngineSimulationControlData), minFrequency(model.AccelRamp.MinFrequency), maxFrequency(model.AccelRamp.MaxFrequency) {}
+    : timings(model.mEngineSimulationControlData),
+      minFrequency(model.AccelRamp.MinFrequency),
+      maxFrequency(model.AccelRamp.MaxFrequency) {}
 
 AccelDecelModelUpdateParams EngineSimulator::Update(const EngineSimulationUpdateParams& params, float deltaTime) {
     const int previousGear = input.Gear;
     input = params;
     switch (state) {
-    case State::Driving:
-        UpdateDriving(deltaTime, previousGear);
-        break;
-    case State::UpShiftingFall:
-        UpdateUpShiftFall(deltaTime);
-        break;
-    case State::UpShiftingAttack:
-        UpdateUpShiftAttack(deltaTime);
-        break;
-    case State::DownShiftRiseRev:
-    case State::DownShiftRiseRelease:
-        UpdateDownShift(deltaTime);
-        break;
-    case State::ClutchRev:
-        UpdateClutchRev(deltaTime);
-        break;
-    case State::ClutchMerge:
-        UpdateClutchMerge(deltaTime);
-        break;
+        case State::Driving: UpdateDriving(deltaTime, previousGear); break;
+        case State::UpShiftingFall: UpdateUpShiftFall(deltaTime); break;
+        case State::UpShiftingAttack: UpdateUpShiftAttack(deltaTime); break;
+        case State::DownShiftRiseRev:
+        case State::DownShiftRiseRelease: UpdateDownShift(deltaTime); break;
+        case State::ClutchRev: UpdateClutchRev(deltaTime); break;
+        case State::ClutchMerge: UpdateClutchMerge(deltaTime); break;
     }
-    return {.Frequency = Utils::Lerp(minFrequency, maxFrequency, output.Rpm), .Load = output.Load, .DisableSmoothness = output.DisableSmoothness};
+    return {.Frequency = Utils::Lerp(minFrequency, maxFrequency, output.Rpm),
+            .Load = output.Load,
+            .DisableSmoothness = output.DisableSmoothness};
 }
 
 void EngineSimulator::UpdateDriving(float deltaTime, int previousGear) {
@@ -58,8 +50,7 @@ void EngineSimulator::UpdateDriving(float deltaTime, int previousGear) {
     output.Load += std::clamp(input.Throttle - output.Load, -MAX_THROTTLE_PER_FRAME, MAX_THROTTLE_PER_FRAME);
     output.Rpm = input.Rpm;
     throttleOffElapsed = input.Throttle < ThrottleThreshold ? throttleOffElapsed + deltaTime : 0;
-    if (idling && input.Throttle > ThrottleThreshold)
-        StartClutch();
+    if (idling && input.Throttle > ThrottleThreshold) StartClutch();
     idling = input.Rpm < IdleRpm && throttleOffElapsed >= SecondsBeforeIdling;
 }
 
@@ -72,8 +63,7 @@ void EngineSimulator::StartUpShift() {
 
 void EngineSimulator::UpdateUpShiftFall(float deltaTime) {
     Advance(deltaTime);
-    if (!rpm.IsFinished())
-        return;
+    if (!rpm.IsFinished()) return;
     if (input.Throttle > ThrottleThreshold)
         StartAttack();
     else
@@ -84,8 +74,10 @@ void EngineSimulator::StartAttack() {
     state = State::UpShiftingAttack;
     rpm.Init(Utils::Lerp(input.Rpm, 1, timings.UpShiftAttackRPM), input.Rpm, timings.UpShiftAttackDuration);
     load.Init(0, output.Load, timings.UpShiftAttackThrottleTime);
-    wobblePitch = {.Amp = timings.UpShiftWobblePitchAmp, .Freq = timings.UpShiftWobblePitchFreq,
-        .FadeDuration = timings.UpShiftWobbleEnabled ? timings.UpShiftWobbleDuration : 0, .ConstantOffset = 1};
+    wobblePitch = {.Amp = timings.UpShiftWobblePitchAmp,
+                   .Freq = timings.UpShiftWobblePitchFreq,
+                   .FadeDuration = timings.UpShiftWobbleEnabled ? timings.UpShiftWobbleDuration : 0,
+                   .ConstantOffset = 1};
 }
 
 void EngineSimulator::UpdateUpShiftAttack(float deltaTime) {
@@ -105,8 +97,7 @@ void EngineSimulator::StartBlip(State half, float toRpm, float toLoad) {
 
 void EngineSimulator::UpdateDownShift(float deltaTime) {
     Advance(deltaTime);
-    if (!rpm.IsFinished())
-        return;
+    if (!rpm.IsFinished()) return;
     if (state == State::DownShiftRiseRev)
         StartBlip(State::DownShiftRiseRelease, input.Rpm, input.Throttle);
     else
@@ -122,19 +113,18 @@ void EngineSimulator::StartClutch() {
 void EngineSimulator::UpdateClutchRev(float deltaTime) {
     Advance(deltaTime);
     const bool aborted = input.Throttle < ClutchAbortThrottle;
-    if (!aborted && !rpm.IsFinished())
-        return;
+    if (!aborted && !rpm.IsFinished()) return;
     const float spike = timings.ClutchRPMSpike;
     const float shareToFall = spike > input.Rpm ? (spike - input.Rpm) / spike : 0;
     state = State::ClutchMerge;
-    rpm.Init(output.Rpm, input.Rpm, aborted ? timings.ClutchRPMSpikeDuration * shareToFall : timings.ClutchRPMMergeTime, Curve::CURVE_TYPE_S_CURVE);
+    rpm.Init(output.Rpm, input.Rpm, aborted ? timings.ClutchRPMSpikeDuration * shareToFall : timings.ClutchRPMMergeTime,
+             Curve::CURVE_TYPE_S_CURVE);
 }
 
 void EngineSimulator::UpdateClutchMerge(float deltaTime) {
     output.Load = input.Throttle;
     output.Rpm = rpm.Update(deltaTime, input.Rpm);
-    if (rpm.IsFinished())
-        state = State::Driving;
+    if (rpm.IsFinished()) state = State::Driving;
 }
 
 void EngineSimulator::Advance(float deltaTime) {
@@ -142,4 +132,4 @@ void EngineSimulator::Advance(float deltaTime) {
     output.Load = load.Update(deltaTime);
 }
 
-} // namespace vx::ZQ_EngineSound
+}  // namespace vx::ZQ_EngineSound

@@ -16,7 +16,15 @@ public:
     AccelDecelModelUpdateParams Update(const EngineSimulationUpdateParams& params, float deltaTime);
 
 private:
-    enum class State { Driving, UpShiftingFall, UpShiftingAttack, DownShiftRiseRev, DownShiftRiseRelease, ClutchRev, ClutchMerge };
+    enum class State {
+        Driving,
+        UpShiftingFall,
+        UpShiftingAttack,
+        DownShiftRiseRev,
+        DownShiftRiseRelease,
+        ClutchRev,
+        ClutchMerge
+    };
 
     struct SimulationOutputData {
         float Rpm = 0;
@@ -52,4 +60,4 @@ private:
     bool idling = true;
 };
 
-} // namespace vx::ZQ_EngineSound
+}  // namespace vx::ZQ_EngineSound

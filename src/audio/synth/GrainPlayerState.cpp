@@ -13,13 +13,17 @@ int GrainWalk::NextOffset(const GranularModelControlData& tuning, int previousOf
     const int width = tuning.GrainWidth;
     std::uniform_int_distribution Rand(-width, width);
     int offset = Rand(generator);
-    while (width > 0 && offset == previousOffset)
-        offset = Rand(generator);
+    while (width > 0 && offset == previousOffset) offset = Rand(generator);
     return offset;
 }
 
-GrainPlayerState::GrainPlayerState(const GrainHeader& grain, const GrainFileHeader& ramp, const GranularModelControlData& tuning)
-    : pData(&ramp), mpControlData(&tuning), grainIndex(grain.Index), centreIndex(grain.Index), centreFrequency(grain.Frequency),
+GrainPlayerState::GrainPlayerState(const GrainHeader& grain, const GrainFileHeader& ramp,
+                                   const GranularModelControlData& tuning)
+    : pData(&ramp),
+      mpControlData(&tuning),
+      grainIndex(grain.Index),
+      centreIndex(grain.Index),
+      centreFrequency(grain.Frequency),
       targetNumberOfSamples(grain.SizeOfGrain) {}
 
 void GrainPlayerState::Shift(int centre, WalkState walk, float frequency, int length) {
@@ -71,7 +75,8 @@ void GrainPlayerState::PostCrossfadeSetup() {
 }
 
 float GrainPlayerState::ConvertPitchedToUnpitched(int samples) const {
-    return static_cast<float>(samples) * static_cast<float>(GetGrain().SizeOfGrain) / static_cast<float>(targetNumberOfSamples);
+    return static_cast<float>(samples) * static_cast<float>(GetGrain().SizeOfGrain) /
+           static_cast<float>(targetNumberOfSamples);
 }
 
-} // namespace vx::ZQ_EngineSound
+}  // namespace vx::ZQ_EngineSound

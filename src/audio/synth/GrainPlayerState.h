@@ -29,7 +29,7 @@ struct GrainReadAction {
     float StartSample = 0;
     float EndSample = 0;
     int NumberToRead = 0;
-    bool wasCapped = false; ///< The block ended before the read reached its goal.
+    bool wasCapped = false;  ///< The block ended before the read reached its goal.
 
     /// The sound at a share (0..1) of the way through the read.
     [[nodiscard]] float At(float share) const { return Source->At(StartSample + (EndSample - StartSample) * share); }
@@ -67,8 +67,8 @@ private:
     int centreIndex;
     int previousOffset = -1;
     float centreFrequency;
-    int targetNumberOfSamples; ///< Output samples for one playing of the grain.
-    int currentSample = 0;     ///< Those of them already read.
+    int targetNumberOfSamples;  ///< Output samples for one playing of the grain.
+    int currentSample = 0;      ///< Those of them already read.
 };
 
-} // namespace vx::ZQ_EngineSound
+}  // namespace vx::ZQ_EngineSound

@@ -14,7 +14,7 @@ namespace {
 /// Well over a minute of sound, and low enough for a float to hold positions between samples.
 constexpr int MaxSamples = 1 << 22;
 
-} // namespace
+}  // namespace
 
 void VehiclePhysicsControlData::Deserialize(BinaryReader& reader) {
     EndianStatus = reader.ReadUInt16(2);
@@ -23,9 +23,11 @@ void VehiclePhysicsControlData::Deserialize(BinaryReader& reader) {
 
 void EngineSimulationControlData::Deserialize(BinaryReader& reader) {
     EndianStatus = reader.ReadUInt16(2);
-    reader.Read(UpShiftDuration, UpShiftAttackDuration, UpShiftAttackVolumeSpike, UpShiftAttackRPM, UpShiftAttackThrottleTime);
+    reader.Read(UpShiftDuration, UpShiftAttackDuration, UpShiftAttackVolumeSpike, UpShiftAttackRPM,
+                UpShiftAttackThrottleTime);
     UpShiftWobbleEnabled = reader.ReadBoolean();
-    reader.Read(UpShiftWobblePitchFreq, UpShiftWobblePitchAmp, UpShiftWobbleVolFreq, UpShiftWobbleVolAmp, UpShiftWobbleDuration);
+    reader.Read(UpShiftWobblePitchFreq, UpShiftWobblePitchAmp, UpShiftWobbleVolFreq, UpShiftWobbleVolAmp,
+                UpShiftWobbleDuration);
     reader.Read(DownShiftDuration, PopDuration, ClutchRPMSpike, ClutchRPMSpikeDuration, ClutchRPMMergeTime);
 }
 
@@ -50,14 +52,16 @@ void GrainHeader::Deserialize(BinaryReader& reader) {
 }
 
 std::string GrainHeader::ToString() const {
-    return fmt::format("[GrainHeader Index:{}, SizeOfGrain:{}, Frequency:{}, OffsetIntoWav:{}]", Index, SizeOfGrain, Frequency, OffsetIntoWav);
+    return fmt::format("[GrainHeader Index:{}, SizeOfGrain:{}, Frequency:{}, OffsetIntoWav:{}]", Index, SizeOfGrain,
+                       Frequency, OffsetIntoWav);
 }
 
 void SampleFile::Deserialize(BinaryReader& reader) {
     ID = reader.ReadID(1);
     reader.Read(EndianStatus, SampleRate, DataLength, CompressedDataLength, pCompressedDataOffset);
     if (DataLength < 0 || DataLength > MaxSamples || CompressedDataLength < 0)
-        throw std::runtime_error(fmt::format("a sample block claims {} samples in {} bytes", DataLength, CompressedDataLength));
+        throw std::runtime_error(
+            fmt::format("a sample block claims {} samples in {} bytes", DataLength, CompressedDataLength));
     if (const auto data = reader.GetData(pCompressedDataOffset, CompressedDataLength); !data.empty())
         pSamples = ADPCMDecoder::ReadAll(data, DataLength);
 }
@@ -75,14 +79,15 @@ void GrainFileHeader::Deserialize(BinaryReader& reader) {
 }
 
 const GrainHeader& GrainFileHeader::BinarySearchForGrainAccel(float frequency, int grainWidth) const {
-    const auto firstAbove = std::partition_point(pGrains.begin() + grainWidth + 2, pGrains.end() - grainWidth,
-        [&](const GrainHeader& grain) { return grain.Frequency <= frequency; });
+    const auto firstAbove =
+        std::partition_point(pGrains.begin() + grainWidth + 2, pGrains.end() - grainWidth,
+                             [&](const GrainHeader& grain) { return grain.Frequency <= frequency; });
     return *(firstAbove - 1);
 }
 
 const GrainHeader& GrainFileHeader::BinarySearchForGrainDecel(float frequency, int grainWidth) const {
     return *std::partition_point(pGrains.begin() + grainWidth + 1, pGrains.end() - grainWidth - 1,
-        [&](const GrainHeader& grain) { return grain.Frequency > frequency; });
+                                 [&](const GrainHeader& grain) { return grain.Frequency > frequency; });
 }
 
 void AccelDecelModelFileHeader::Deserialize(BinaryReader& reader) {
@@ -95,13 +100,10 @@ void AccelDecelModelFileHeader::Deserialize(BinaryReader& reader) {
     reader.Read(AccelRampOffset, DecelRampOffset, IdleSampleFileOffset, PopsSampleBankOffset);
     pad1 = reader.ReadBoolean();
 
-    if (AccelRampOffset == 0)
-        throw std::runtime_error("there is no acceleration ramp");
+    if (AccelRampOffset == 0) throw std::runtime_error("there is no acceleration ramp");
     AccelRamp = reader.DeserializeChild<GrainFileHeader>(AccelRampOffset);
-    if (DecelRampOffset != 0)
-        DecelRamp = reader.DeserializeChild<GrainFileHeader>(DecelRampOffset);
-    if (IdleSampleFileOffset != 0)
-        IdleSampleFile = reader.DeserializeChild<SampleFile>(IdleSampleFileOffset);
+    if (DecelRampOffset != 0) DecelRamp = reader.DeserializeChild<GrainFileHeader>(DecelRampOffset);
+    if (IdleSampleFileOffset != 0) IdleSampleFile = reader.DeserializeChild<SampleFile>(IdleSampleFileOffset);
 }
 
 AccelDecelModelFileHeader ReadModelFile(std::span<const std::uint8_t> bytes) {
@@ -110,4 +112,4 @@ AccelDecelModelFileHeader ReadModelFile(std::span<const std::uint8_t> bytes) {
     return model;
 }
 
-} // namespace vx::ZQ_EngineSound
+}  // namespace vx::ZQ_EngineSound

@@ -34,7 +34,7 @@ struct VehiclePhysicsControlData {
 struct EngineSimulationControlData {
     std::uint16_t EndianStatus{};
     float UpShiftDuration{}, UpShiftAttackDuration{}, UpShiftAttackVolumeSpike{};
-    float UpShiftAttackRPM{}; ///< The share of the remaining range that the attack starts with.
+    float UpShiftAttackRPM{};  ///< The share of the remaining range that the attack starts with.
     float UpShiftAttackThrottleTime{};
     bool UpShiftWobbleEnabled{};
     float UpShiftWobblePitchFreq{}, UpShiftWobblePitchAmp{}, UpShiftWobbleVolFreq{}, UpShiftWobbleVolAmp{};
@@ -47,8 +47,8 @@ struct EngineSimulationControlData {
 struct GranularModelControlData {
     std::uint16_t EndianStatus{};
     float MasterVolume{}, AccelVolume_Off{}, AccelVolume_On{};
-    std::int32_t GrainWidth{}; ///< Half the width of the walk around the centre grain.
-    float RPMSmoothness{};     ///< Each grain covers one part in this many of the way to the wanted frequency.
+    std::int32_t GrainWidth{};  ///< Half the width of the walk around the centre grain.
+    float RPMSmoothness{};      ///< Each grain covers one part in this many of the way to the wanted frequency.
     float VolumeSmoothness{};
     std::int32_t CrossfadeDuration{}, RandomizationType{};
     std::int32_t MaxPatternLength{}, MinPatternLength{}, PatternOscilation{};
@@ -67,7 +67,7 @@ struct AccelDecelModelControlData : GranularModelControlData {
     float PopDuration{};
     float IdleVolume{};
     std::int32_t IdleTechnique{};
-    float IdleRampIn{}; ///< The share of the frequency range in which the idle loop is heard.
+    float IdleRampIn{};  ///< The share of the frequency range in which the idle loop is heard.
 
     void Deserialize(BinaryReader& reader);
 };
@@ -88,7 +88,7 @@ struct SampleFile {
     std::uint16_t EndianStatus{};
     std::int32_t SampleRate{}, DataLength{}, CompressedDataLength{};
     std::uint32_t pCompressedDataOffset{};
-    std::vector<float> pSamples; ///< `DataLength` samples and a few zeros.
+    std::vector<float> pSamples;  ///< `DataLength` samples and a few zeros.
 
     void Deserialize(BinaryReader& reader);
 
@@ -140,4 +140,4 @@ struct AccelDecelModelFileHeader {
 /// Reads a file and checks all that the synthesiser relies on. Throws std::runtime_error with the reason.
 AccelDecelModelFileHeader ReadModelFile(std::span<const std::uint8_t> bytes);
 
-} // namespace vx::ZQ_EngineSound
+}  // namespace vx::ZQ_EngineSound

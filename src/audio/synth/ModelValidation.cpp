@@ -18,8 +18,7 @@ constexpr double MaxSamplingRate = 384000;
 constexpr double MaxGrainSize = std::numeric_limits<std::uint16_t>::max();
 
 void Require(bool holds, const char* fault) {
-    if (!holds)
-        throw std::runtime_error(fault);
+    if (!holds) throw std::runtime_error(fault);
 }
 
 /// Also refuses NaN.
@@ -30,15 +29,15 @@ void RequireWithin(const char* field, double value, double min, double max) {
 
 void ValidateTimings(const EngineSimulationControlData& timings) {
     for (const float value : {timings.UpShiftDuration, timings.UpShiftAttackDuration, timings.UpShiftAttackRPM,
-             timings.UpShiftAttackThrottleTime, timings.UpShiftWobblePitchFreq, timings.UpShiftWobblePitchAmp,
-             timings.UpShiftWobbleDuration, timings.DownShiftDuration, timings.ClutchRPMSpike,
-             timings.ClutchRPMSpikeDuration, timings.ClutchRPMMergeTime})
+                              timings.UpShiftAttackThrottleTime, timings.UpShiftWobblePitchFreq,
+                              timings.UpShiftWobblePitchAmp, timings.UpShiftWobbleDuration, timings.DownShiftDuration,
+                              timings.ClutchRPMSpike, timings.ClutchRPMSpikeDuration, timings.ClutchRPMMergeTime})
         RequireWithin("a shift or clutch setting", value, -MaxMagnitude, MaxMagnitude);
 }
 
 void ValidateTuning(const AccelDecelModelControlData& tuning) {
-    for (const float volume : {tuning.MasterVolume, tuning.AccelVolume_Off, tuning.AccelVolume_On, tuning.DecelVolume_Off,
-             tuning.DecelVolume_On, tuning.IdleVolume})
+    for (const float volume : {tuning.MasterVolume, tuning.AccelVolume_Off, tuning.AccelVolume_On,
+                               tuning.DecelVolume_Off, tuning.DecelVolume_On, tuning.IdleVolume})
         RequireWithin("a volume", volume, -MaxMagnitude, MaxMagnitude);
     RequireWithin("IdleRampIn", tuning.IdleRampIn, -MaxMagnitude, MaxMagnitude);
     RequireWithin("RPMSmoothness", tuning.RPMSmoothness, 1, MaxMagnitude);
@@ -52,7 +51,8 @@ void ValidateGrains(const GrainFileHeader& ramp, int grainWidth, bool rising) {
     Require(!ramp.pSampleFile.pSamples.empty(), "a ramp has no samples");
     int index = 0;
     for (const GrainHeader& grain : ramp.pGrains) {
-        const bool inSamples = grain.OffsetIntoWav >= 0 &&
+        const bool inSamples =
+            grain.OffsetIntoWav >= 0 &&
             static_cast<double>(grain.OffsetIntoWav) + grain.SizeOfGrain <= ramp.pSampleFile.DataLength;
         if (grain.Index != index++ || !inSamples || !(grain.Frequency > 0))
             throw std::runtime_error("a grain is out of place: " + grain.ToString());
@@ -64,7 +64,8 @@ void ValidateGrains(const GrainFileHeader& ramp, int grainWidth, bool rising) {
 
 /// Playing starts on the first grain as it is and then stays in the ramp's range; every cycle must outlast a crossfade.
 void ValidateRange(const GrainFileHeader& ramp, int crossfade) {
-    RequireWithin("the acceleration ramp's CrossfadeDuration", ramp.ControlData.CrossfadeDuration, crossfade, crossfade);
+    RequireWithin("the acceleration ramp's CrossfadeDuration", ramp.ControlData.CrossfadeDuration, crossfade,
+                  crossfade);
     RequireWithin("SamplingRate", ramp.SamplingRate, MinSamplingRate, MaxSamplingRate);
     const double lowest = ramp.SamplingRate / MaxGrainSize;
     const double highest = ramp.SamplingRate / (crossfade + 1.0);
@@ -75,12 +76,13 @@ void ValidateRange(const GrainFileHeader& ramp, int crossfade) {
 }
 
 void ValidateIdleLoop(const SampleFile& idle, const GrainFileHeader& accelRamp) {
-    const float highestPitch = std::max(accelRamp.MaxFrequency, accelRamp.pGrains[0].Frequency) / accelRamp.MinFrequency;
+    const float highestPitch =
+        std::max(accelRamp.MaxFrequency, accelRamp.pGrains[0].Frequency) / accelRamp.MinFrequency;
     Require(!idle.pSamples.empty(), "the idle loop has no samples");
     Require(static_cast<float>(idle.DataLength) > highestPitch + 2, "the idle loop is too short");
 }
 
-} // namespace
+}  // namespace
 
 void Validate(const AccelDecelModelFileHeader& model) {
     const AccelDecelModelControlData& tuning = model.mModelControlData;
@@ -92,8 +94,7 @@ void Validate(const AccelDecelModelFileHeader& model) {
         ValidateGrains(*model.DecelRamp, tuning.GrainWidth, false);
         RequireWithin("the deceleration ramp's MinFrequency", model.DecelRamp->MinFrequency, 0, MaxSamplingRate);
     }
-    if (model.IdleSampleFile)
-        ValidateIdleLoop(*model.IdleSampleFile, model.AccelRamp);
+    if (model.IdleSampleFile) ValidateIdleLoop(*model.IdleSampleFile, model.AccelRamp);
 }
 
-} // namespace vx::ZQ_EngineSound
+}  // namespace vx::ZQ_EngineSound

@@ -8,4 +8,4 @@ struct AccelDecelModelFileHeader;
 /// Throws std::runtime_error naming the first field that the synthesiser could not play safely.
 void Validate(const AccelDecelModelFileHeader& model);
 
-} // namespace vx::ZQ_EngineSound
+}  // namespace vx::ZQ_EngineSound

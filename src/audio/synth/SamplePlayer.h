@@ -1,4 +1,5 @@
-// Loops a block of samples (the idle loop) at a pitch, with a volume that glides from block to block. Audio thread only.
+// Loops a block of samples (the idle loop) at a pitch, with a volume that glides from block to block. Audio thread
+// only.
 #pragma once
 
 #include "audio/synth/ModelFile.h"
@@ -26,4 +27,4 @@ private:
     double currentSample = 0;
 };
 
-} // namespace vx::ZQ_EngineSound
+}  // namespace vx::ZQ_EngineSound

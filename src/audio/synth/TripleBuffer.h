@@ -16,8 +16,7 @@ public:
 
     /// The value written last, or null if it was taken before. It stays valid until the next call.
     const T* TakeNew() {
-        if (!(spare.load(std::memory_order_relaxed) & Fresh))
-            return nullptr;
+        if (!(spare.load(std::memory_order_relaxed) & Fresh)) return nullptr;
         reading = spare.exchange(reading, std::memory_order_acq_rel) & ~Fresh;
         return &slots[reading];
     }
@@ -31,4 +30,4 @@ private:
     std::atomic<unsigned> spare = 2;
 };
 
-} // namespace vx
+}  // namespace vx

@@ -11,10 +11,8 @@ constexpr double PreRollSeconds = 5;
 template <class Effect>
 void AddWet(Stereo& mix, const Stereo& send, bool loop, Effect effect) {
     if (loop)
-        for (const Frame& frame : std::span(send).last(std::min(send.size(), ToSamples(PreRollSeconds))))
-            effect(frame);
-    for (std::size_t i = 0; i < mix.size(); ++i)
-        mix[i] += effect(send[i]);
+        for (const Frame& frame : std::span(send).last(std::min(send.size(), ToSamples(PreRollSeconds)))) effect(frame);
+    for (std::size_t i = 0; i < mix.size(); ++i) mix[i] += effect(send[i]);
 }
 
 /// An all-pass, which smears a click into a burst.
@@ -26,7 +24,7 @@ float Diffuse(DelayLine& line, float input) {
     return delayed - Feedback * fed;
 }
 
-} // namespace
+}  // namespace
 
 Frame Pan(float place) {
     const float angle = (std::clamp(place, -1.0f, 1.0f) + 1) * Tau / 8;
@@ -41,7 +39,9 @@ float SoftLimit(float sample, float ceiling) {
 
 float Loudness(std::span<const Frame> sound) {
     constexpr std::size_t Window = SampleRate / 20;
-    const auto power = [&](std::size_t i) { return (sound[i].Left * sound[i].Left + sound[i].Right * sound[i].Right) / 2; };
+    const auto power = [&](std::size_t i) {
+        return (sound[i].Left * sound[i].Left + sound[i].Right * sound[i].Right) / 2;
+    };
     double sum = 0;
     double loudest = 0;
     for (std::size_t i = 0; i < sound.size(); ++i) {
@@ -60,7 +60,8 @@ void RemoveRumble(Stereo& mix, bool loop) {
     Filter left(Filter::High, 28);
     Filter right(Filter::High, 28);
     Stereo filtered(mix.size());
-    AddWet(filtered, mix, loop, [&](Frame frame) { return Frame{left.Process(frame.Left), right.Process(frame.Right)}; });
+    AddWet(filtered, mix, loop,
+           [&](Frame frame) { return Frame{left.Process(frame.Left), right.Process(frame.Right)}; });
     mix = std::move(filtered);
 }
 
@@ -78,12 +79,10 @@ void AddReverb(Stereo& mix, const Stereo& send, float decaySeconds, bool loop) {
 
     AddWet(mix, send, loop, [&](Frame frame) {
         float input = noRumble.Process(frame.Left + frame.Right) * 0.2f;
-        for (DelayLine& diffuser : diffusers)
-            input = Diffuse(diffuser, input);
+        for (DelayLine& diffuser : diffusers) input = Diffuse(diffuser, input);
         std::array<float, Delays.size()> taps{};
         float sum = 0;
-        for (std::size_t i = 0; i < taps.size(); ++i)
-            sum += taps[i] = lines[i].Output() * gains[i];
+        for (std::size_t i = 0; i < taps.size(); ++i) sum += taps[i] = lines[i].Output() * gains[i];
         for (std::size_t i = 0; i < taps.size(); ++i)
             lines[i].Push((i % 3 == 0 ? -input : input) + taps[(i + 1) % taps.size()] - sum * 2 / taps.size());
         return Frame{taps[0] - taps[2] + taps[4] - taps[6], taps[1] - taps[3] + taps[5] - taps[7]};
@@ -102,4 +101,4 @@ void AddEcho(Stereo& mix, const Stereo& send, double delaySeconds, bool loop) {
     });
 }
 
-} // namespace vx::bake::sounds
+}  // namespace vx::bake::sounds

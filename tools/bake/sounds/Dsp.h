@@ -27,8 +27,12 @@ struct Frame {
 
 using Stereo = std::vector<Frame>;
 
-inline std::size_t ToSamples(double seconds) { return static_cast<std::size_t>(std::llround(seconds * SampleRate)); }
-inline float FromDecibels(float decibels) { return std::pow(10.0f, decibels / 20); }
+inline std::size_t ToSamples(double seconds) {
+    return static_cast<std::size_t>(std::llround(seconds * SampleRate));
+}
+inline float FromDecibels(float decibels) {
+    return std::pow(10.0f, decibels / 20);
+}
 
 /// Equal-power gains for a place from -1 (left) to 1 (right); both are 1 in the middle.
 Frame Pan(float place);
@@ -63,8 +67,7 @@ public:
     void Tune(float cutoff);
 
     float Process(float input) {
-        if (kind == Off)
-            return input;
+        if (kind == Off) return input;
         // The tiny offset keeps a dying tail out of the slow denormal numbers.
         const float band = (bandState + gain * (input - lowState + 1e-15f)) * scale;
         const float low = lowState + gain * band;
@@ -93,8 +96,7 @@ public:
     void Push(float input) {
         smoothed += follow * (input - smoothed + 1e-15f);
         samples[cursor] = smoothed;
-        if (++cursor == samples.size())
-            cursor = 0;
+        if (++cursor == samples.size()) cursor = 0;
     }
 
 private:
@@ -111,4 +113,4 @@ void RemoveRumble(Stereo& mix, bool loop);
 void AddReverb(Stereo& mix, const Stereo& send, float decaySeconds, bool loop);
 void AddEcho(Stereo& mix, const Stereo& send, double delaySeconds, bool loop);
 
-} // namespace vx::bake::sounds
+}  // namespace vx::bake::sounds

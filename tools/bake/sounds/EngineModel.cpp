@@ -46,8 +46,7 @@ int EncodeSample(EncodingStructure& state, float sample) {
         return std::abs(DecodeSample(trial, code) - wanted);
     };
     int code = sign;
-    while (code < sign + 7 && missBy(code + 1) < missBy(code))
-        ++code;
+    while (code < sign + 7 && missBy(code + 1) < missBy(code)) ++code;
     DecodeSample(state, code);
     return code;
 }
@@ -59,7 +58,8 @@ std::uint32_t WriteSamples(FileWriter& writer, std::vector<float> samples) {
     const std::uint32_t header = writer.Append(SampleHeaderSize);
     writer.Put(header + 8, SampleRate, length, frames * FRAME_SIZE, static_cast<std::uint32_t>(writer.File.size()));
 
-    EncodingStructure state{.stepIndex = MaxStepIndex / 2, .predictedSample = static_cast<int>(samples.front() * 32767)};
+    EncodingStructure state{.stepIndex = MaxStepIndex / 2,
+                            .predictedSample = static_cast<int>(samples.front() * 32767)};
     for (std::size_t i = 0; i < samples.size(); i += 2) {
         if (i % SAMPLE_PER_FRAME == 0) {
             // The decoder starts each frame from no more of the predictor than the preamble holds.
@@ -85,7 +85,8 @@ std::uint32_t WriteRamp(FileWriter& writer, pugi::xml_node load, float from, flo
     for (std::uint16_t index = 0; index < GrainsPerRamp; ++index) {
         const float frequency = std::lerp(from, to, static_cast<float>(index) / (GrainsPerRamp - 1));
         const int size = sizes.emplace_back(CycleSize(frequency));
-        writer.Put(table + GrainHeader::Size * index, index, static_cast<std::uint16_t>(size), frequency, static_cast<float>(offset));
+        writer.Put(table + GrainHeader::Size * index, index, static_cast<std::uint16_t>(size), frequency,
+                   static_cast<float>(offset));
         offset += size;
     }
     std::vector<float> samples = RenderCycles(load, sizes);
@@ -93,7 +94,8 @@ std::uint32_t WriteRamp(FileWriter& writer, pugi::xml_node load, float from, flo
 
     const std::uint32_t rampType = from < to ? 0 : 1;
     writer.Put(header + 8, FormatVersion);
-    writer.Put(header + 16, GrainsPerRamp, rampType, std::min(from, to), std::max(from, to), static_cast<float>(offset) / SampleRate, float{SampleRate});
+    writer.Put(header + 16, GrainsPerRamp, rampType, std::min(from, to), std::max(from, to),
+               static_cast<float>(offset) / SampleRate, float{SampleRate});
     writer.Put(header + 68, MAX_CROSSFADE_SIZE);
     writer.Put(header + 112, table, WriteSamples(writer, std::move(samples)));
     return header;
@@ -128,20 +130,19 @@ void WriteTuning(FileWriter& writer, float volume) {
     writer.Put(232, IdleVolume, IDLE_TECHNIQUE_RAMPIN, IdleRampIn);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::uint8_t> BakeEngineModel(pugi::xml_node engine) {
     constexpr float RpmPerHertz = 120;
     float idleRpm = 0;
     float topRpm = 0;
-    float volume = 0.45f;
+    float volume = 0.35f;
     float shiftSeconds = 0.12f;
-    ReadNumbers(engine, {{"idleRpm", &idleRpm}, {"topRpm", &topRpm}, {"volume", &volume}, {"shiftTime", &shiftSeconds}}, {"name"});
-    if (idleRpm < RpmPerHertz || topRpm <= idleRpm)
-        Fail(engine, "an engine needs an idleRpm and a higher topRpm");
+    ReadNumbers(engine, {{"idleRpm", &idleRpm}, {"topRpm", &topRpm}, {"volume", &volume}, {"shiftTime", &shiftSeconds}},
+                {"name"});
+    if (idleRpm < RpmPerHertz || topRpm <= idleRpm) Fail(engine, "an engine needs an idleRpm and a higher topRpm");
     for (const char* child : {"Bank", "OnLoad", "OffLoad", "Idle"})
-        if (!engine.child(child))
-            Fail(engine, std::string(child) + " is missing");
+        if (!engine.child(child)) Fail(engine, std::string(child) + " is missing");
 
     FileWriter writer;
     writer.Append(RootSize);
@@ -157,4 +158,4 @@ std::vector<std::uint8_t> BakeEngineModel(pugi::xml_node engine) {
     return std::move(writer.File);
 }
 
-} // namespace vx::bake::sounds
+}  // namespace vx::bake::sounds

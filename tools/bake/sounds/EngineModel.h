@@ -11,4 +11,4 @@ namespace vx::bake::sounds {
 /// The model file for an `Engine` recipe. It has been read back and found playable.
 std::vector<std::uint8_t> BakeEngineModel(pugi::xml_node engine);
 
-} // namespace vx::bake::sounds
+}  // namespace vx::bake::sounds

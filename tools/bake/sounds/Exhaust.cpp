@@ -12,10 +12,10 @@ using Mono = std::vector<float>;
 
 /// How the cylinders fire under one load.
 struct Combustion {
-    float Width = 0.03f;    ///< The share of a cycle in which a pulse dies away.
-    float Edge = 0.004f;    ///< The share in which it rises.
-    float Roughness = 0.1f; ///< How much one firing differs from the next.
-    float Rasp = 0.1f;      ///< Turbulence in the pulse.
+    float Width = 0.03f;     ///< The share of a cycle in which a pulse dies away.
+    float Edge = 0.004f;     ///< The share in which it rises.
+    float Roughness = 0.1f;  ///< How much one firing differs from the next.
+    float Rasp = 0.1f;       ///< Turbulence in the pulse.
     float Drive = 1;
     float Cutoff = 4000;
 };
@@ -23,10 +23,8 @@ struct Combustion {
 /// Runs `process` over the sound twice and keeps the second pass, which makes a loop of it.
 template <class Process>
 void FilterLoop(Mono& sound, Process process) {
-    for (const float sample : sound)
-        process(sample);
-    for (float& sample : sound)
-        sample = process(sample);
+    for (const float sample : sound) process(sample);
+    for (float& sample : sound) sample = process(sample);
 }
 
 void AddPulse(Mono& pressure, double start, float cycleSize, float strength, const Combustion& combustion) {
@@ -58,14 +56,14 @@ Mono RenderBank(pugi::xml_node bank, const Combustion& combustion, const std::ve
         for (std::size_t c = 0; c < angles.size(); ++c) {
             const float phase = angles[c] / DegreesPerCycle + TimingJitter * combustion.Roughness * (1 + noise.Next());
             const float strength = gain * strengths[c] * (1 + combustion.Roughness * noise.Next());
-            AddPulse(pressure, cycleStart + static_cast<double>(phase) * size, static_cast<float>(size), strength, combustion);
+            AddPulse(pressure, cycleStart + static_cast<double>(phase) * size, static_cast<float>(size), strength,
+                     combustion);
         }
         cycleStart += size;
     }
 
     Filter turbulence(Filter::Band, 1400, 0.5f);
-    for (float& sample : pressure)
-        sample *= 1 + 4 * combustion.Rasp * turbulence.Process(noise.Next());
+    for (float& sample : pressure) sample *= 1 + 4 * combustion.Rasp * turbulence.Process(noise.Next());
 
     // An open end sends each pulse back upside down.
     DelayLine returning(pipe, 3000);
@@ -90,8 +88,7 @@ void Resonate(Mono& sound, pugi::xml_node engine) {
     FilterLoop(sound, [&](float sample) {
         constexpr float DirectShare = 0.25f;
         float sum = DirectShare * sample;
-        for (auto& [filter, gain] : resonances)
-            sum += gain * filter.Process(sample);
+        for (auto& [filter, gain] : resonances) sum += gain * filter.Process(sample);
         return noRumble.Process(sum);
     });
 }
@@ -120,13 +117,18 @@ void Level(Mono& sound, const std::vector<int>& cycleSizes, float rms) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<float> RenderCycles(pugi::xml_node load, const std::vector<int>& cycleSizes) {
     constexpr float FinalRms = 0.27f;
     constexpr float Ceiling = 0.9f;
     Combustion c;
-    ReadNumbers(load, {{"width", &c.Width}, {"edge", &c.Edge}, {"roughness", &c.Roughness}, {"rasp", &c.Rasp}, {"drive", &c.Drive}, {"cutoff", &c.Cutoff}});
+    ReadNumbers(load, {{"width", &c.Width},
+                       {"edge", &c.Edge},
+                       {"roughness", &c.Roughness},
+                       {"rasp", &c.Rasp},
+                       {"drive", &c.Drive},
+                       {"cutoff", &c.Cutoff}});
 
     Noise noise(1);
     Mono sound(std::reduce(cycleSizes.begin(), cycleSizes.end()));
@@ -139,9 +141,8 @@ std::vector<float> RenderCycles(pugi::xml_node load, const std::vector<int>& cyc
     Filter noOffset(Filter::High, 25);
     FilterLoop(sound, [&](float sample) { return noOffset.Process(muffle.Process(std::tanh(sample))); });
     Level(sound, cycleSizes, FinalRms);
-    for (float& sample : sound)
-        sample = SoftLimit(sample, Ceiling);
+    for (float& sample : sound) sample = SoftLimit(sample, Ceiling);
     return sound;
 }
 
-} // namespace vx::bake::sounds
+}  // namespace vx::bake::sounds

@@ -11,4 +11,4 @@ namespace vx::bake::sounds {
 /// leads into the start. `load` is the recipe's `OnLoad`, `OffLoad` or `Idle` element. The loudness is even throughout.
 std::vector<float> RenderCycles(pugi::xml_node load, const std::vector<int>& cycleSizes);
 
-} // namespace vx::bake::sounds
+}  // namespace vx::bake::sounds

@@ -37,4 +37,4 @@ private:
     std::map<std::pair<int, std::size_t>, Stereo> played;
 };
 
-} // namespace vx::bake::sounds
+}  // namespace vx::bake::sounds

@@ -14,12 +14,11 @@ namespace {
 float ToNumber(pugi::xml_node node, std::string_view text) {
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size())
-        Fail(node, fmt::format("'{}' is not a number", text));
+    if (error != std::errc{} || end != text.data() + text.size()) Fail(node, fmt::format("'{}' is not a number", text));
     return value;
 }
 
-} // namespace
+}  // namespace
 
 void Fail(pugi::xml_node node, std::string_view fault) {
     std::string path;
@@ -31,10 +30,11 @@ void Fail(pugi::xml_node node, std::string_view fault) {
 }
 
 void ReadNumbers(pugi::xml_node node, std::initializer_list<std::pair<std::string_view, float*>> fields,
-    std::initializer_list<std::string_view> others) {
+                 std::initializer_list<std::string_view> others) {
     for (const pugi::xml_attribute attribute : node.attributes()) {
         const std::string_view name = attribute.name();
-        if (const auto* field = std::ranges::find(fields, name, [](const auto& entry) { return entry.first; }); field != fields.end())
+        if (const auto* field = std::ranges::find(fields, name, [](const auto& entry) { return entry.first; });
+            field != fields.end())
             *field->second = ToNumber(node, attribute.value());
         else if (std::ranges::find(others, name) == others.end())
             Fail(node, fmt::format("unknown attribute '{}'", name));
@@ -44,8 +44,7 @@ void ReadNumbers(pugi::xml_node node, std::initializer_list<std::pair<std::strin
 int ReadChoice(pugi::xml_node node, const char* attribute, std::initializer_list<std::string_view> choices) {
     const pugi::xml_attribute given = node.attribute(attribute);
     const auto* choice = given ? std::ranges::find(choices, std::string_view(given.value())) : choices.begin();
-    if (choice == choices.end())
-        Fail(node, fmt::format("{} must be one of {}", attribute, fmt::join(choices, ", ")));
+    if (choice == choices.end()) Fail(node, fmt::format("{} must be one of {}", attribute, fmt::join(choices, ", ")));
     return static_cast<int>(choice - choices.begin());
 }
 
@@ -56,9 +55,8 @@ std::vector<std::string> Words(std::string_view text) {
 
 std::vector<float> ReadNumberList(pugi::xml_node node, const char* attribute) {
     std::vector<float> numbers;
-    for (const std::string& word : Words(node.attribute(attribute).value()))
-        numbers.push_back(ToNumber(node, word));
+    for (const std::string& word : Words(node.attribute(attribute).value())) numbers.push_back(ToNumber(node, word));
     return numbers;
 }
 
-} // namespace vx::bake::sounds
+}  // namespace vx::bake::sounds

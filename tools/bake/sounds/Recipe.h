@@ -15,7 +15,7 @@ namespace vx::bake::sounds {
 
 /// Sets the fields that the element has attributes for. An attribute that is neither one of them nor in `others` fails.
 void ReadNumbers(pugi::xml_node node, std::initializer_list<std::pair<std::string_view, float*>> fields,
-    std::initializer_list<std::string_view> others = {});
+                 std::initializer_list<std::string_view> others = {});
 
 /// The position of an attribute's value in `choices`; 0 when it is absent.
 int ReadChoice(pugi::xml_node node, const char* attribute, std::initializer_list<std::string_view> choices);
@@ -23,4 +23,4 @@ int ReadChoice(pugi::xml_node node, const char* attribute, std::initializer_list
 std::vector<std::string> Words(std::string_view text);
 std::vector<float> ReadNumberList(pugi::xml_node node, const char* attribute);
 
-} // namespace vx::bake::sounds
+}  // namespace vx::bake::sounds

@@ -49,27 +49,22 @@ int ParseNote(pugi::xml_node node, const std::string& name) {
 std::vector<int> ParseNotes(pugi::xml_node node, std::string names) {
     std::ranges::replace(names, '+', ' ');
     std::vector<int> notes;
-    for (const std::string& name : Words(names))
-        notes.push_back(ParseNote(node, name));
-    if (notes.empty())
-        Fail(node, "notes are missing");
+    for (const std::string& name : Words(names)) notes.push_back(ParseNote(node, name));
+    if (notes.empty()) Fail(node, "notes are missing");
     return notes;
 }
 
 std::vector<int> NotesOf(pugi::xml_node node, const std::string& symbol, const Chord* chord) {
-    if (symbol == "x" || symbol == "o")
-        return {UnpitchedNote};
-    if (!chord || symbol.size() > 1)
-        return ParseNotes(node, symbol);
+    if (symbol == "x" || symbol == "o") return {UnpitchedNote};
+    if (!chord || symbol.size() > 1) return ParseNotes(node, symbol);
     switch (symbol.front()) {
-    case '*': return chord->Notes;
-    case 'r': return {chord->Bass};
-    case 'f': return {chord->Bass + Fifth};
-    case 'R': return {chord->Bass + Octave};
-    default: break;
+        case '*': return chord->Notes;
+        case 'r': return {chord->Bass};
+        case 'f': return {chord->Bass + Fifth};
+        case 'R': return {chord->Bass + Octave};
+        default: break;
     }
-    if (symbol < "1" || symbol > "9")
-        Fail(node, "'" + symbol + "' is not a step");
+    if (symbol < "1" || symbol > "9") Fail(node, "'" + symbol + "' is not a step");
     const auto [octaves, index] = std::div(symbol.front() - '1', static_cast<int>(chord->Notes.size()));
     return {chord->Notes[index] + Octave * octaves};
 }
@@ -79,12 +74,18 @@ Part ReadPart(pugi::xml_node node) {
     part.Node = node;
     part.Once = static_cast<Part::Timing>(ReadChoice(node, "once", {"no", "start", "end"}));
     ReadNumbers(node,
-        {{"at", &part.At}, {"step", &part.Step}, {"gate", &part.Gate}, {"transpose", &part.Transpose}, {"level", &part.Level},
-            {"pan", &part.Place}, {"reverb", &part.Reverb}, {"echo", &part.Echo}, {"duck", &part.Duck}},
-        {"name", "instrument", "once"});
+                {{"at", &part.At},
+                 {"step", &part.Step},
+                 {"gate", &part.Gate},
+                 {"transpose", &part.Transpose},
+                 {"level", &part.Level},
+                 {"pan", &part.Place},
+                 {"reverb", &part.Reverb},
+                 {"echo", &part.Echo},
+                 {"duck", &part.Duck}},
+                {"name", "instrument", "once"});
     for (const std::string& symbol : Words(node.text().as_string("x"))) {
-        if (symbol == "|")
-            continue;
+        if (symbol == "|") continue;
         if (symbol == "-" && !part.Hits.empty())
             ++part.Hits.back().Steps;
         else if (symbol != ".")
@@ -100,14 +101,18 @@ Part ReadPart(pugi::xml_node node) {
 class Studio {
 public:
     Studio(pugi::xml_node recipe, pugi::xml_node library, double beats, double beatSeconds, bool loop)
-        : recipe(recipe), library(library), beatSeconds(beatSeconds), loop(loop), dry(ToSamples(beats * beatSeconds)),
-          reverb(dry.size()), echo(dry.size()) {}
+        : recipe(recipe),
+          library(library),
+          beatSeconds(beatSeconds),
+          loop(loop),
+          dry(ToSamples(beats * beatSeconds)),
+          reverb(dry.size()),
+          echo(dry.size()) {}
 
     /// The recipe's own element of that name, or else the library's.
     [[nodiscard]] pugi::xml_node Find(const char* kind, const std::string& name) const {
         for (const pugi::xml_node scope : {recipe, library})
-            if (const pugi::xml_node found = scope.find_child_by_attribute(kind, "name", name.c_str()))
-                return found;
+            if (const pugi::xml_node found = scope.find_child_by_attribute(kind, "name", name.c_str())) return found;
         Fail(recipe, std::string("there is no ") + kind + " '" + name + "'");
     }
 
@@ -118,7 +123,8 @@ public:
         const std::size_t held = ToSamples((hit.Steps - 1.0 + part.Gate) * part.Step * beatSeconds);
         const float gain = FromDecibels(part.Level) * (hit.Symbol == "o" ? SoftHitGain : 1);
         for (const int note : NotesOf(part.Node, hit.Symbol, chord))
-            Add(instrument.Play(note + static_cast<int>(part.Transpose), held), ToSamples(beat * beatSeconds), part, gain);
+            Add(instrument.Play(note + static_cast<int>(part.Transpose), held), ToSamples(beat * beatSeconds), part,
+                gain);
     }
 
     Stereo MixDown(float reverbSeconds, double echoBeats) && {
@@ -133,7 +139,8 @@ private:
         const Frame gains = Pan(part.Place) * gain;
         for (std::size_t i = 0; i < sound.size() && (loop || start + i < dry.size()); ++i) {
             const std::size_t at = (start + i) % dry.size();
-            const Frame frame = Frame{sound[i].Left * gains.Left, sound[i].Right * gains.Right} * (1 - part.Duck * KickAt(at));
+            const Frame frame =
+                Frame{sound[i].Left * gains.Left, sound[i].Right * gains.Right} * (1 - part.Duck * KickAt(at));
             dry[at] += frame;
             reverb[at] += frame * part.Reverb;
             echo[at] += frame * part.Echo;
@@ -162,8 +169,7 @@ private:
 int BeatsOf(pugi::xml_node section) {
     float bars = 0;
     ReadNumbers(section, {{"bars", &bars}}, {"name", "chords"});
-    if (bars < 1)
-        Fail(section, "a section needs bars");
+    if (bars < 1) Fail(section, "a section needs bars");
     return static_cast<int>(bars) * BeatsPerBar;
 }
 
@@ -171,10 +177,10 @@ std::vector<Chord> ChordsOf(const Studio& studio, pugi::xml_node section) {
     std::vector<Chord> chords;
     for (const std::string& name : Words(section.attribute("chords").value())) {
         const pugi::xml_node chord = studio.Find("Chord", name);
-        chords.push_back({ParseNotes(chord, chord.attribute("bass").value()).front(), ParseNotes(chord, chord.attribute("notes").value())});
+        chords.push_back({ParseNotes(chord, chord.attribute("bass").value()).front(),
+                          ParseNotes(chord, chord.attribute("notes").value())});
     }
-    if (chords.empty())
-        Fail(section, "a section needs chords");
+    if (chords.empty()) Fail(section, "a section needs chords");
     return chords;
 }
 
@@ -185,16 +191,17 @@ void PlaySection(Studio& studio, pugi::xml_node section, int firstBeat) {
         const Part part = ReadPart(studio.Find("Part", name));
         const double length = part.Steps * static_cast<double>(part.Step);
         const double period = part.Once == Part::Repeated ? length : beats;
-        for (double start = part.Once == Part::AtEnd ? std::max(beats - length, 0.0) : part.At; start < beats; start += period)
+        for (double start = part.Once == Part::AtEnd ? std::max(beats - length, 0.0) : part.At; start < beats;
+             start += period)
             for (const Hit& hit : part.Hits)
                 if (const double beat = start + hit.Step * static_cast<double>(part.Step); beat < beats)
-                    studio.Play(part, hit, firstBeat + beat, &chords[static_cast<std::size_t>(beat / BeatsPerBar) % chords.size()]);
+                    studio.Play(part, hit, firstBeat + beat,
+                                &chords[static_cast<std::size_t>(beat / BeatsPerBar) % chords.size()]);
     }
 }
 
 void Master(Stereo& sound, float gain) {
-    for (Frame& frame : sound)
-        frame = {SoftLimit(frame.Left * gain, Ceiling), SoftLimit(frame.Right * gain, Ceiling)};
+    for (Frame& frame : sound) frame = {SoftLimit(frame.Left * gain, Ceiling), SoftLimit(frame.Right * gain, Ceiling)};
 }
 
 void FadeOutTail(Stereo& sound) {
@@ -207,21 +214,20 @@ void FadeOutTail(Stereo& sound) {
 
 float Rms(const Stereo& sound) {
     double sum = 0;
-    for (const Frame& frame : sound)
-        sum += (frame.Left * frame.Left + frame.Right * frame.Right) / 2;
+    for (const Frame& frame : sound) sum += (frame.Left * frame.Left + frame.Right * frame.Right) / 2;
     return static_cast<float>(std::sqrt(sum / static_cast<double>(sound.size())));
 }
 
-} // namespace
+}  // namespace
 
 Stereo RenderEffect(pugi::xml_node effect, pugi::xml_node library) {
     constexpr double EchoSeconds = 0.13;
     float length = 0;
     float level = -20;
     float room = 0.9f;
-    ReadNumbers(effect, {{"length", &length}, {"level", &level}, {"room", &room}}, {"name", "loop", "spatial", "ambient"});
-    if (length <= 0 || !effect.child("Part"))
-        Fail(effect, "an effect needs a length and a part");
+    ReadNumbers(effect, {{"length", &length}, {"level", &level}, {"room", &room}},
+                {"name", "loop", "spatial", "ambient"});
+    if (length <= 0 || !effect.child("Part")) Fail(effect, "an effect needs a length and a part");
 
     const bool loop = effect.attribute("loop").as_bool();
     Studio studio(effect, library, length, 1, loop);
@@ -231,8 +237,7 @@ Stereo RenderEffect(pugi::xml_node effect, pugi::xml_node library) {
             studio.Play(part, hit, part.At + hit.Step * static_cast<double>(part.Step), nullptr);
     }
     Stereo sound = std::move(studio).MixDown(room, EchoSeconds);
-    if (!loop)
-        FadeOutTail(sound);
+    if (!loop) FadeOutTail(sound);
     Master(sound, FromDecibels(level) / Loudness(sound));
     return sound;
 }
@@ -244,10 +249,8 @@ Stereo RenderTrack(pugi::xml_node track, pugi::xml_node library) {
     float room = 2;
     ReadNumbers(track, {{"tempo", &tempo}, {"level", &level}, {"room", &room}}, {"name"});
     int beats = 0;
-    for (const pugi::xml_node section : track.children("Section"))
-        beats += BeatsOf(section);
-    if (tempo <= 0 || beats == 0)
-        Fail(track, "a track needs a tempo and a section");
+    for (const pugi::xml_node section : track.children("Section")) beats += BeatsOf(section);
+    if (tempo <= 0 || beats == 0) Fail(track, "a track needs a tempo and a section");
 
     Studio studio(track, library, beats, 60.0 / tempo, true);
     int beat = 0;
@@ -260,4 +263,4 @@ Stereo RenderTrack(pugi::xml_node track, pugi::xml_node library) {
     return sound;
 }
 
-} // namespace vx::bake::sounds
+}  // namespace vx::bake::sounds

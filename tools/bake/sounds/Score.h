@@ -12,4 +12,4 @@ namespace vx::bake::sounds {
 Stereo RenderEffect(pugi::xml_node effect, pugi::xml_node library);
 Stereo RenderTrack(pugi::xml_node track, pugi::xml_node library);
 
-} // namespace vx::bake::sounds
+}  // namespace vx::bake::sounds

@@ -39,12 +39,14 @@ void BakeEffects(pugi::xml_node effects, pugi::xml_node library, Output& out) {
         const std::string name = effect.attribute("name").value();
         out.Write(Resources, "sounds/" + name + ".xml", TemplateOf(effect));
         const int channels = effect.attribute("spatial") ? 1 : 2;
-        out.Write(Resources, "sounds/" + name + ".ogg", EncodeVorbis(RenderEffect(effect, library), channels, EffectQuality));
+        out.Write(Resources, "sounds/" + name + ".ogg",
+                  EncodeVorbis(RenderEffect(effect, library), channels, EffectQuality));
     }
 }
 
 void BakeTrack(pugi::xml_node track, pugi::xml_node library, Output& out) {
-    out.Write(Resources, fmt::format("music/{}.ogg", track.attribute("name").value()), EncodeVorbis(RenderTrack(track, library), 2, MusicQuality));
+    out.Write(Resources, fmt::format("music/{}.ogg", track.attribute("name").value()),
+              EncodeVorbis(RenderTrack(track, library), 2, MusicQuality));
 }
 
 void BakeEngines(pugi::xml_node engines, Output& out) {
@@ -56,17 +58,22 @@ void PlanSounds(Plan& plan) {
     const Path libraryFile = plan.Content("sounds/library.xml");
     const auto addScore = [&](const Path& file, auto bake) {
         plan.Add(file.stem(), {file, libraryFile}, [=](Output& out) {
-            WithRecipe(libraryFile, [&](pugi::xml_node library) { WithRecipe(file, [&](pugi::xml_node recipe) { bake(recipe, library, out); }); });
+            WithRecipe(libraryFile, [&](pugi::xml_node library) {
+                WithRecipe(file, [&](pugi::xml_node recipe) { bake(recipe, library, out); });
+            });
         });
     };
     for (const Path& track : plan.List("sounds/music", ".xml")) addScore(track, BakeTrack);
     addScore(plan.Content("sounds/effects.xml"), BakeEffects);
 
     const Path engines = plan.Content("sounds/engines.xml");
-    plan.Add("engines", {engines}, [engines](Output& out) { WithRecipe(engines, [&](pugi::xml_node recipe) { BakeEngines(recipe, out); }); });
+    plan.Add("engines", {engines},
+             [engines](Output& out) { WithRecipe(engines, [&](pugi::xml_node recipe) { BakeEngines(recipe, out); }); });
 }
 
-const RegisterStage stage({.Name = "sounds", .Code = {"tools/bake/sounds", "src/audio/synth/ADPCMDecoder.cpp"}, .MakePlan = PlanSounds});
+const RegisterStage stage({.Name = "sounds",
+                           .Code = {"tools/bake/sounds", "src/audio/synth/ADPCMDecoder.cpp"},
+                           .MakePlan = PlanSounds});
 
 }  // namespace
 }  // namespace vx::bake::sounds

@@ -20,8 +20,7 @@ public:
 
         ogg_packet headers[3];
         vorbis_analysis_headerout(&analysis, &comment, &headers[0], &headers[1], &headers[2]);
-        for (ogg_packet& header : headers)
-            ogg_stream_packetin(&stream, &header);
+        for (ogg_packet& header : headers) ogg_stream_packetin(&stream, &header);
         TakePages(ogg_stream_flush);
     }
 
@@ -41,8 +40,7 @@ public:
         float** channels = vorbis_analysis_buffer(&analysis, static_cast<int>(frames.size()));
         for (std::size_t i = 0; i < frames.size(); ++i) {
             channels[0][i] = info.channels == 1 ? (frames[i].Left + frames[i].Right) / 2 : frames[i].Left;
-            if (info.channels == 2)
-                channels[1][i] = frames[i].Right;
+            if (info.channels == 2) channels[1][i] = frames[i].Right;
         }
         vorbis_analysis_wrote(&analysis, static_cast<int>(frames.size()));
         while (vorbis_analysis_blockout(&analysis, &block) == 1) {
@@ -70,7 +68,7 @@ private:
     ogg_stream_state stream{};
 };
 
-} // namespace
+}  // namespace
 
 std::vector<std::uint8_t> EncodeVorbis(const Stereo& sound, int channels, float quality) {
     constexpr std::size_t Batch = 4096;
@@ -81,4 +79,4 @@ std::vector<std::uint8_t> EncodeVorbis(const Stereo& sound, int channels, float 
     return std::move(encoder.File);
 }
 
-} // namespace vx::bake::sounds
+}  // namespace vx::bake::sounds

@@ -8,4 +8,4 @@ namespace vx::bake::sounds {
 /// An Ogg Vorbis file of one channel or two; `quality` runs from 0 to 1.
 std::vector<std::uint8_t> EncodeVorbis(const Stereo& sound, int channels, float quality);
 
-} // namespace vx::bake::sounds
+}  // namespace vx::bake::sounds
