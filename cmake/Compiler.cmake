@@ -9,6 +9,8 @@ set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthread -gline-tables-only
                     -ffunction-sections -fdata-sections -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+# std::stable_sort of libstdc++ 12 calls a function that the same library deprecates.
+add_compile_options(-Wno-deprecated-declarations)
 # A race must come out the same on every machine, so multiply and add are never fused.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(FMT_SHARED GLM_FORCE_CTOR_INIT)
