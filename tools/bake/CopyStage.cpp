@@ -1,4 +1,4 @@
-/// The stage for the files that the game reads as they are written: templates, materials, shaders, settings.
+/// The stage for the files that the game reads as they are written: templates, materials, shaders.
 
 #include "tools/bake/frame/Stage.h"
 
@@ -7,7 +7,7 @@ namespace {
 
 bool IsSourceOfAnotherStage(const Path& file) {
     const Path extension = file.extension();
-    return (extension == ".json" && file.filename() != "settings.json") || extension == ".csv" || extension == ".svg" ||
+    return extension == ".json" || extension == ".csv" || extension == ".svg" ||
            extension == ".md";
 }
 
