@@ -1,6 +1,5 @@
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <cstdlib>
 
@@ -8,6 +7,7 @@
 #include "base/Bitmap.h"
 #include "base/Files.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/bundles/TestBundles.h"
 
 namespace vx {
 namespace {
@@ -70,12 +70,7 @@ TEST(FolderLock, KeepsASecondCopyOutUntilTheFirstIsKilled) {
 TEST(Archive, ReadsEntriesAndNamesWhatIsDamaged) {
     const test::TempDir folder;
     const Path file = folder / "bundle";
-    zip_t* zip = zip_open(file.c_str(), ZIP_CREATE, nullptr);
-    for (auto [name, contents] : {std::pair{"texts/b.txt", "original"}, {"empty", ""}}) {
-        const auto index = zip_file_add(zip, name, zip_source_buffer(zip, contents, std::strlen(contents), 0), 0);
-        zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
-    }
-    ASSERT_EQ(zip_close(zip), 0);
+    test::WriteZip(file, {{"texts/b.txt", "original"}, {"empty", ""}});
 
     const Archive archive(file);
     EXPECT_THAT(archive.Entries(), testing::ElementsAre("empty", "texts/b.txt"));

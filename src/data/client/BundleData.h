@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Enum.h"
+#include "core/plain/BundleRecord.h"
 #include "data/IData.h"
 
 namespace vx {
@@ -11,7 +12,6 @@ VX_ENUM(BundleID, bundle = 0, track_desert = 100, track_city_classic = 101, trac
         car_005 = 1005, car_006 = 1006, car_007 = 1007, car_008 = 1008, car_009 = 1009, car_010 = 1010, car_011 = 1011,
         car_012 = 1012, car_013 = 1013, car_014 = 1014, car_015 = 1015, car_016 = 1016, car_017 = 1017, car_018 = 1018,
         car_019 = 1019, car_020 = 1020, wheels = 2001, vinyls = 2002);
-VX_ENUM(BundleType, InstallTime = 0, OnDemand = 1, FirstLaunch = 2);
 
 struct BundleData : IData<BundleData, BundleID> {
     BundleID ID = BundleID::bundle;
@@ -21,6 +21,14 @@ struct BundleData : IData<BundleData, BundleID> {
 
     BundleType GetBundleType() const { return Android_Type; }
     void SetBundleType(BundleType type) { Android_Type = type; }
+
+    /// The whole table, as `BundleLoader::Configure` takes it.
+    static std::vector<BundleRecord> GetRecords() {
+        std::vector<BundleRecord> records;
+        for (const BundleData* data : GetDatas())
+            records.push_back({ToString(data->ID), data->Android_Type, data->Priority});
+        return records;
+    }
 };
 BOOST_DESCRIBE_STRUCT(BundleData, (), (ID, IOS_Type, Android_Type, Priority))
 

@@ -44,6 +44,7 @@ void RaiseAndLog(const Event<Args...>& event, Args... args) {
 
 void RunFixedSteps(SceneState& scene) {
     constexpr int mostStepsPerFrame = 100;  // A step that shrinks with the time scale must not stall the frame.
+    if (Clock::FixedDeltaTime() <= 0) return;
     status.UnsteppedTime += Clock::DeltaTime();
     for (int count = 0; status.UnsteppedTime >= Clock::FixedDeltaTime(); ++count) {
         if (count == mostStepsPerFrame) {
