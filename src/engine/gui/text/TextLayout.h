@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Enum.h"
 #include "base/Math.h"
 
 namespace vx {
@@ -19,13 +20,9 @@ struct ShapingOptions {
     bool FixedDigits = false;  ///< Every digit takes the same width, unkerned.
 };
 
-/// What gives way when a text is wider than its room.
-enum class TextFit {
-    Shrink,    ///< The size, down to the smallest; then it wraps.
-    Wrap,      ///< The lines; then the size, when they are too many for the height.
-    Ellipsis,  ///< The end of the text.
-    None,
-};
+/// What gives way when a text is wider than its room. Shrink: the size, down to the smallest, and then it wraps.
+/// Wrap: the lines, and then the size when they are too many for the height. Ellipsis: the end of the text.
+VX_ENUM(TextFit, Shrink, Wrap, Ellipsis, None);
 
 struct FittingOptions {
     float Size = 30;
