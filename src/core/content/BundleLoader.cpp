@@ -11,11 +11,20 @@ constexpr int MaxSizeRetries = 5;
 /// Not zero, so that progress bars still have something to count.
 constexpr std::int64_t UnknownSize = 10;
 
+struct AssetBundleInfo {
+    std::int64_t fileSize = 0;
+};
+
+/// The bundles that had to be downloaded at the last `Init`, by name.
+struct AssetBundleListInfo {
+    std::map<std::string, AssetBundleInfo> assetBundleDatas;
+};
+
 struct State {
     std::vector<BundleRecord> Bundles;
     Ref<AssetDelivery> Delivery;
     std::map<std::string, Ref<BundleLoaderJob>> LoadJobs;
-    std::map<std::string, std::int64_t> DownloadSizes;
+    AssetBundleListInfo BundleListInfo;
 };
 
 [[clang::no_destroy]] State state;
@@ -38,14 +47,14 @@ const std::vector<BundleRecord>& Records() {
 }
 
 Task<bool> Init() {
-    state.DownloadSizes.clear();
+    state.BundleListInfo = {};
     const std::vector<BundleRecord> bundles = state.Bundles;
     int failures = 0;
     for (const BundleRecord& record : bundles) {
         if (!state.Delivery || IsBundleDownloaded(record.Name)) continue;
         auto size = co_await state.Delivery->QueryDownloadSize(record.Name);
         while (!size && ++failures <= MaxSizeRetries) size = co_await state.Delivery->QueryDownloadSize(record.Name);
-        state.DownloadSizes[record.Name] = size.value_or(UnknownSize);
+        state.BundleListInfo.assetBundleDatas[record.Name] = {size.value_or(UnknownSize)};
     }
     co_return true;
 }
@@ -73,8 +82,9 @@ bool IsBundleDownloaded(const std::string& bundleName) {
 }
 
 std::int64_t GetDownloadSize(const std::string& bundleName) {
-    const auto size = state.DownloadSizes.find(bundleName);
-    return size == state.DownloadSizes.end() ? 0 : size->second;
+    const auto& listed = state.BundleListInfo.assetBundleDatas;
+    const auto info = listed.find(bundleName);
+    return info == listed.end() ? 0 : info->second.fileSize;
 }
 
 bool IsBusy() {

@@ -75,10 +75,10 @@ std::string GetFormattedTime2(float timer, bool needMin, bool needSec) {
     const int seconds = RoundToInt(std::fmod(timer, static_cast<float>(Minute)));
 
     std::string result;
-    if (days > 0) result += fmt::format("{}{} ", days, Units().DayShort);
-    if (hours > 0) result += fmt::format("{}{} ", hours, Units().HourShort);
-    if (minutes > 0 && needMin) result += fmt::format("{:02}{} ", minutes, Units().MinuteShort);
-    if (seconds > 0 && needSec) result += fmt::format("{:02}{}", seconds, Units().SecondShort);
+    if (days > 0) result += fmt::format("{}{} ", days, Units().DayShortStr);
+    if (hours > 0) result += fmt::format("{}{} ", hours, Units().HourShortStr);
+    if (minutes > 0 && needMin) result += fmt::format("{:02}{} ", minutes, Units().MinuteShortStr);
+    if (seconds > 0 && needSec) result += fmt::format("{:02}{}", seconds, Units().SecondShortStr);
     return result;
 }
 
@@ -88,7 +88,7 @@ std::string GetFormattedTime3(float timer, bool needDays, bool needHours) {
     std::string result;
     if (timer > Day && needDays) {
         const int days = whole / Day;
-        result = fmt::format("{}  {} ", days, days > 1 ? Units().DaysLong : Units().DayLong);
+        result = fmt::format("{}  {} ", days, days > 1 ? Units().DaysLongStr : Units().DayLongStr);
         whole %= Day;
     }
     if (needHours || whole >= Hour || !result.empty()) result += fmt::format("{:02}:", whole / Hour);
@@ -99,24 +99,24 @@ std::string GetFormattedTime4(float timer) {
     const int whole = WholeSeconds(timer);
     const int hours = whole / Hour;
     const int minutes = whole % Hour / Minute;
-    if (whole < Minute) return fmt::format("{}{}", whole, Units().SecondShort);
-    if (hours == 0) return fmt::format("{}{}", minutes, Units().MinuteShort);
-    const std::string hoursPart = fmt::format("{} {} ", hours, Units().HourShort);
-    return minutes > 0 ? hoursPart + fmt::format("{:02}{}", minutes, Units().MinuteShort) : hoursPart;
+    if (whole < Minute) return fmt::format("{}{}", whole, Units().SecondShortStr);
+    if (hours == 0) return fmt::format("{}{}", minutes, Units().MinuteShortStr);
+    const std::string hoursPart = fmt::format("{} {} ", hours, Units().HourShortStr);
+    return minutes > 0 ? hoursPart + fmt::format("{:02}{}", minutes, Units().MinuteShortStr) : hoursPart;
 }
 
 std::string GetFormattedTime5(TimeSpan span, bool showZeroHour) {
     if (span.Ticks() <= 0) return "-";
     const auto part = [](int count, const std::string& unit) { return IntAddLeadingZeroFloat(count) + unit; };
-    const std::string hours = part(span.Hours(), Units().HourShort);
-    const std::string minutes = part(span.Minutes(), Units().MinuteShort);
+    const std::string hours = part(span.Hours(), Units().HourShortStr);
+    const std::string minutes = part(span.Minutes(), Units().MinuteShortStr);
     if (span.Days() > 0) {
-        const std::string days = std::to_string(span.Days()) + Units().DayShort;
+        const std::string days = std::to_string(span.Days()) + Units().DayShortStr;
         return span.Hours() == 0 && !showZeroHour ? days : days + " " + hours;
     }
     if (span.Hours() > 0) return hours + " " + minutes;
     return (span.Minutes() > 0 ? minutes + " " : "") +
-           (span.Seconds() > 0 ? part(span.Seconds(), Units().SecondShort) : "");
+           (span.Seconds() > 0 ? part(span.Seconds(), Units().SecondShortStr) : "");
 }
 
 std::string GetFormattedDuration(TimeSpan span) {
@@ -124,10 +124,10 @@ std::string GetFormattedDuration(TimeSpan span) {
     const auto rounded = [](double total, const std::string& unit) {
         return std::to_string(RoundToInt(static_cast<float>(total))) + unit;
     };
-    if (span.TotalDays() >= 1) return rounded(span.TotalDays(), Units().DayShort);
-    if (span.TotalHours() >= 1) return rounded(span.TotalHours(), Units().HourShort);
-    if (span.TotalMinutes() >= 1) return rounded(span.TotalMinutes(), Units().MinuteShort);
-    return rounded(span.TotalSeconds(), Units().SecondShort);
+    if (span.TotalDays() >= 1) return rounded(span.TotalDays(), Units().DayShortStr);
+    if (span.TotalHours() >= 1) return rounded(span.TotalHours(), Units().HourShortStr);
+    if (span.TotalMinutes() >= 1) return rounded(span.TotalMinutes(), Units().MinuteShortStr);
+    return rounded(span.TotalSeconds(), Units().SecondShortStr);
 }
 
 std::string GetFormattedTimeMillisec(float timer) {

@@ -46,7 +46,8 @@ std::string GetFormattedTimeMillisec(float seconds) {
 
 std::string GetFormattedTime2(float seconds) {
     const int whole = WholeSeconds(seconds);
-    return text::ToUpper(fmt::format("{:02}{} {:02}{} ", whole / 60, units.MinuteShort, whole % 60, units.SecondShort));
+    return text::ToUpper(
+        fmt::format("{:02}{} {:02}{} ", whole / 60, units.MinuteShortStr, whole % 60, units.SecondShortStr));
 }
 
 std::string TimeToStr(float seconds) {
@@ -63,11 +64,12 @@ std::string TimeAddLeadingZero(int value) {
 
 std::string FormatTimeSpan(TimeSpan span) {
     const auto part = [](int count, const std::string& unit) { return std::to_string(count) + unit; };
-    if (span.Days() > 0) return part(span.Days(), units.DayShort) + " " + part(span.Hours(), units.HourShort);
-    if (span.Hours() > 0) return part(span.Hours(), units.HourShort) + " " + part(span.Minutes(), units.MinuteShort);
+    if (span.Days() > 0) return part(span.Days(), units.DayShortStr) + " " + part(span.Hours(), units.HourShortStr);
+    if (span.Hours() > 0)
+        return part(span.Hours(), units.HourShortStr) + " " + part(span.Minutes(), units.MinuteShortStr);
     if (span.Minutes() > 0)
-        return part(span.Minutes(), units.MinuteShort) + " " + part(span.Seconds(), units.SecondShort);
-    return span.Seconds() < 0 ? "" : part(span.Seconds(), units.SecondShort);
+        return part(span.Minutes(), units.MinuteShortStr) + " " + part(span.Seconds(), units.SecondShortStr);
+    return span.Seconds() < 0 ? "" : part(span.Seconds(), units.SecondShortStr);
 }
 
 double GetRemainingTime(DateTime now, DateTime dateTime) {

@@ -12,12 +12,12 @@ namespace vx::TimeUtils {
 
 /// What the time texts append, in the current language.
 struct UnitTexts {
-    std::string DayShort = "d";
-    std::string HourShort = "h";
-    std::string MinuteShort = "m";
-    std::string SecondShort = "s";
-    std::string DayLong = "day";
-    std::string DaysLong = "days";
+    std::string DayShortStr = "d";
+    std::string HourShortStr = "h";
+    std::string MinuteShortStr = "m";
+    std::string SecondShortStr = "s";
+    std::string DayLongStr = "day";
+    std::string DaysLongStr = "days";
 };
 
 const UnitTexts& Units();
