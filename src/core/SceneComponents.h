@@ -35,4 +35,12 @@ public:
     BOOST_DESCRIBE_CLASS(ObjectRandomVisible, (Component), (chance), (), ())
 };
 
+/// Starts its object's default clip at a random moment, so that copies of one thing do not move in step.
+class SetAnimationToRandomTime : public Component {
+public:
+    void OnStart() override;
+
+    BOOST_DESCRIBE_CLASS(SetAnimationToRandomTime, (Component), (), (), ())
+};
+
 }  // namespace vx

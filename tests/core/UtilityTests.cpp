@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <set>
 
 #include "base/Clock.h"
 #include "core/DelayCaller.h"
@@ -8,6 +9,7 @@
 #include "core/SceneUtils.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Loop.h"
+#include "engine/scene/Scenes.h"
 #include "tests/support/TestSupport.h"
 
 namespace vx {
@@ -131,6 +133,18 @@ TEST(SceneComponents, VisibilityIsDrawnAnewOnEachActivation) {
         shown += tree->GetComponent<MeshRenderer>()->IsRunning();
     }
     EXPECT_NEAR(shown, 250, 100);
+}
+
+TEST(SceneComponents, CopiesOfAnAnimationRunOutOfStep) {
+    const auto flag = Template::Parse(R"(<Object class="SetAnimationToRandomTime"><Animator autoplay="true">
+        <clips><Clip name="Wave" loop="true"><tracks><Track position="0: 0; 4: 4"/></tracks></Clip></clips>
+        </Animator></Object>)");
+    for (int i = 0; i < 20; ++i) Instantiate(flag);
+    Loop::Step();
+    Loop::Step();
+    std::set<float> phases;
+    for (const auto& copy : Scenes::TopObjects()) phases.insert(copy->LocalPosition().x);
+    EXPECT_GT(phases.size(), 10u);
 }
 
 TEST(OSUtils, FindsApplicationsByTheirDesktopEntry) {
