@@ -2,26 +2,21 @@
 /// templates both carry it; outside a race only the look is used.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
+#include "audio/CarEngineSound.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/TextMesh.h"
+#include "engine/render/effects/TrailRenderer.h"
 #include "engine/scene/Component.h"
+#include "engine/sound/SoundSource.h"
 #include "race/visual/VehicleRotateData.h"
 #include "race/visual/VehicleWheel.h"
 
 namespace vx {
 
 struct AssetData;
-class CarEngineSound;
-class Material;
-class MeshRenderer;
-class ParticleSystem;
-class Renderer;
-class SoundSource;
-class TextMesh;
-class Texture;
-class TrailRenderer;
 struct VehicleData;
 class VehicleSaveData;
 
@@ -42,6 +37,8 @@ public:
     void InitGhost(bool isGhost, const Ref<VehicleModel>& player);
     /// Merges the mounted wheels into a front and a rear object for the car to spin; none if it has no wheels.
     std::vector<Ref<SceneObject>> GetActualWheels();
+    /// Uploads and compiles all that the dressed car may show in a race, so that nothing stalls later.
+    void Prewarm();
 
     void SetNightLights(bool on);
     void SetCurve(bool enable);
@@ -73,6 +70,66 @@ public:
     OptionalRef<CarEngineSound> Engine;
     VehicleRotateData RotateData;
     std::vector<WheelPlacement> WheelPlacements;
+
+private:
+    using Renderers = std::vector<Ref<Renderer>>;
+    using Objects = std::vector<Ref<SceneObject>>;
+    using Particles = std::vector<Ref<ParticleSystem>>;
+
+    void TintFlames(int nitroItemId);
+    void RemoveWheels();
+    /// Lists the renderers and the ghost's materials anew, as baking the wheels changes both.
+    void CollectRenderers();
+    void SwitchFlames(const Particles& flames, bool on);
+
+    void ScrollReflection(float z);
+    void SetGhostFade(float fade);
+    void Blink(float deltaTime);
+    void ShowRenderers(bool show);
+    void SetLightmap(int index);
+
+    float MinRPM = 4000;
+    float MaxRPM = 6000;
+    float EnvMapSpeed = 1;
+    Objects GarageObjects, NormalObjects, NightLights;
+    Renderers PaintableRenderers, TailLight, EnvMapScrolling, GhostRenderers;
+    std::vector<Ref<TextMesh>> LicencePlates;
+    Particles Nitro, NitroYellow, ShiftingFX, Dirt;
+    /// The left side's, then the right side's.
+    Particles Sparks;
+    std::vector<Ref<TrailRenderer>> Skidmarks;
+    /// The colours of the normal flame, for the nitro items from id 1 on.
+    std::vector<Color> FlameColors;
+
+    const VehicleData* data = nullptr;
+    std::vector<Ref<VehicleWheel>> actualWheels;
+    Ref<SceneObject> frontBaked, rearBaked, brakeBaked;
+    Renderers renderers;
+    std::vector<Ref<Material>> ghostMaterials;
+    /// Set while this car is a ghost.
+    WeakRef<VehicleModel> playerVehicle;
+    std::vector<Ref<Texture>> roadLightmaps;
+    int roadLightmapIdx = -1;
+    bool isPlayer = false;
+
+    bool isMuted = false;
+    float skidVolumeBeforeMute = 0;
+    float nitroVolumeBeforeMute = 0;
+    bool isReviving = false;
+    bool flash = false;
+    float reviveFlash = 0;
+    bool wasSkidmark = false;
+    bool wasShifting = false;
+    bool wasBrake = false;
+    bool wasNitro = false;
+    bool wasNitroYellow = false;
+    bool drifting = false;
+
+    BOOST_DESCRIBE_CLASS(VehicleModel, (Component),
+                         (SkiddingSound, NitroShot, NitroLoop, Engine, RotateData, WheelPlacements), (),
+                         (MinRPM, MaxRPM, EnvMapSpeed, GarageObjects, NormalObjects, NightLights, PaintableRenderers,
+                          TailLight, EnvMapScrolling, GhostRenderers, LicencePlates, Nitro, NitroYellow, ShiftingFX,
+                          Dirt, Sparks, Skidmarks, FlameColors))
 };
 
 }  // namespace vx

@@ -32,10 +32,25 @@ public:
     Task<> StartShots();
     void ShotCar(VehicleType type, bool force);
     Task<> ShotCarAsync(VehicleType type, bool force);
-    /// A picture of any car, which is not kept.
+    /// A picture of any car, which is not kept. Empty if its model is not loaded.
     Ref<Texture> GetCarTexture(const VehicleSaveData& row);
 
     Event<VehicleType, const Ref<Texture>&> ShotTaken;
+
+private:
+    Task<> OnDatabaseChanged(Ref<ServerResponse> response);
+    Ref<Texture> TakeShot();
+
+    Ref<Shader> alphaShader;
+    Ref<Camera> RGBCamera;
+    Ref<Camera> AlphaCamera;
+    Ref<SceneObject> carParent;
+
+    std::map<VehicleType, Ref<Texture>> icons;
+    /// Whose cars the pictures show.
+    int64_t userId = 0;
+
+    BOOST_DESCRIBE_CLASS(VehicleShots, (Component), (), (), (alphaShader, RGBCamera, AlphaCamera, carParent))
 };
 
 }  // namespace vx

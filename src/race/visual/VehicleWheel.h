@@ -7,7 +7,7 @@
 namespace vx {
 
 /// Which of a wheel's tyres a placement shows.
-VX_ENUM(WheelShade, MenuNormal = 0, MenuRotated = 1, Ingame = 2)
+VX_ENUM(WheelShade, MenuNormal = 0, MenuRotated = 1, Ingame = 2);
 
 struct WheelPlacement {
     Ref<SceneObject> Placement;

@@ -62,8 +62,8 @@ Vec3 Lit(const Vertex& point, const Finish& finish, Vec3 albedo, Vec3 eye) {
     const Vec3 ray = normalize(point.Position - eye);
     const float facing = Clamp01(-dot(normal, ray));
     const Vec4 seen = Environment(ray + 2 * facing * normal);
-    const Vec3 ambient = mix(Vec3(0.06f, 0.06f, 0.08f), Vec3(0.5f, 0.53f, 0.6f), normal.y / 2 + 0.5f);
-    const float key = 0.7f * std::max(dot(normal, normalize(Vec3(1))), 0.f);
+    const Vec3 ambient = mix(Vec3(0.08f, 0.08f, 0.1f), Vec3(0.58f, 0.6f, 0.66f), normal.y / 2 + 0.5f);
+    const float key = 0.8f * std::max(dot(normal, normalize(Vec3(1))), 0.f);
     const Vec3 diffuse = albedo * (ambient + key) * (1 - 0.6f * finish.Metal) * (0.25f + 0.75f * facing);
     const Vec3 metal = albedo * finish.Metal * (seen.a + 0.35f * Vec3(seen));
     const Vec3 gloss = Vec3(seen) * finish.Gloss * (0.055f + 0.65f * Square(Square(1 - facing)));

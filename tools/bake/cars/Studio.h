@@ -6,7 +6,7 @@
 
 namespace vx::bake {
 
-/// The studio as a cube map for shaders/car.glsl.
+/// The studio as a cube map for shaders/carStudio.glsl.
 Picture StudioCubeMap();
 
 struct Portrait {
@@ -21,7 +21,7 @@ struct Portrait {
     /// The half width and half length of a shadow on the ground; none if zero.
     Vec2 Shadow{0};
 
-    /// On a transparent background, lit as shaders/car.glsl lights it in the showroom.
+    /// On a transparent background, lit as the showroom lights it.
     Picture Take(const Mesh& mesh) const;
 };
 

@@ -51,9 +51,21 @@ void AddBlade(Mesh& mesh, const WheelDesign& wheel, const WheelDesign::Blade& bl
     }
 }
 
+void AddCaliper(Mesh& mesh, const WheelDesign& wheel) {
+    constexpr float Face = -0.085f;
+    const float inner = wheel.Rim * WheelDesign::Radius * 0.55f;
+    const float outer = wheel.Rim * WheelDesign::Radius * 0.85f;
+    const std::vector<float> angles = Spaced(138, 202, 4);
+    for (size_t i = 0; i + 1 < angles.size(); ++i)
+        mesh.AddFace({OnFace(inner, angles[i], Face), OnFace(inner, angles[i + 1], Face),
+                      OnFace(outer, angles[i + 1], Face), OnFace(outer, angles[i], Face)},
+                     Axis::Right, {wheel.CaliperColor, 0.5f, 0, 0.15f});
+}
+
 }  // namespace
 
-WheelDesign WheelDesign::Read(const Parameters& parameters) {
+WheelDesign WheelDesign::Load(const Path& file) {
+    const Parameters parameters = Parameters::Load(file);
     WheelDesign wheel{.Rim = parameters["Rim"].Number(0.5f, 0.88f),
                       .Dish = parameters["Dish"].Number(0, 0.05f),
                       .Hub = parameters["Hub"].Number(0.15f, 0.95f),
@@ -64,6 +76,7 @@ WheelDesign WheelDesign::Read(const Parameters& parameters) {
     for (const Parameters& blade : parameters["Blades"].Elements())
         wheel.Blades.push_back({blade["From"].Pair(), blade["To"].Pair(), blade["Width"].Pair()});
     if (parameters.Has("TyreStripe")) wheel.TyreStripe = ToLinear(parameters["TyreStripe"].Color());
+    parameters.RejectUnread();
     return wheel;
 }
 
@@ -91,6 +104,7 @@ Mesh WheelDesign::Build(Detail detail) const {
         turn({{Hub * rim, hubFace - 0.02f}, {Hub * rim - 0.006f, hubFace}, {0.03f, hubFace + 0.012f * Hub}},
              Alloy(SpokeColor), 1, Edges::Smooth);
         turn({{0.03f, hubFace + 0.012f * Hub}, {0, hubFace + 0.016f}}, finishes::GlossBlack, 1);
+        AddCaliper(mesh, *this);
     } else {
         turn({{0, -TyreWidth}, {Radius, -TyreWidth}, {Radius, -0.03f}, {rim, 0}}, finishes::Rubber, 0.55f,
              Edges::Smooth);
@@ -108,20 +122,6 @@ Mesh WheelDesign::Build(Detail detail) const {
 Mesh WheelDesign::BuildBlur() const {
     return Lathe({{Rim * Radius - LipWidth, -Dish - 0.004f}, {0, -Dish - Concavity - 0.02f}}, About::X, RaceSides,
                  Alloy(SpokeColor * 0.16f));
-}
-
-Mesh WheelDesign::BuildCaliper() const {
-    const float rim = Rim * Radius;
-    const float face = -0.085f;
-    const std::vector<float> angles = Spaced(58, 122, 4);
-    Mesh mesh;
-    for (size_t i = 0; i + 1 < angles.size(); ++i)
-        mesh.AddFace({OnFace(rim * 0.55f, angles[i], face), OnFace(rim * 0.55f, angles[i + 1], face),
-                      OnFace(rim * 0.85f, angles[i + 1], face), OnFace(rim * 0.85f, angles[i], face)},
-                     Axis::Right, {CaliperColor, 0.5f, 0, 0.15f});
-    Mesh behindHub;
-    behindHub.Append(mesh, Placed(Vec3(0), {-80, 0, 0}));
-    return behindHub;
 }
 
 void AddTrafficWheels(Vehicle& vehicle) {

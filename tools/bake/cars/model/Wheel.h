@@ -1,8 +1,8 @@
 /// Wheels. One is built round the x axis with its outer face at x = 0, and scaled to the car that wears it.
 #pragma once
 
+#include "base/Files.h"
 #include "tools/bake/cars/model/Vehicle.h"
-#include "tools/bake/mesh/Parameters.h"
 
 namespace vx::bake {
 
@@ -28,13 +28,12 @@ struct WheelDesign {
     Vec3 SpokeColor, LipColor, CaliperColor;
     std::optional<Vec3> TyreStripe;
 
-    static WheelDesign Read(const Parameters& parameters);
+    static WheelDesign Load(const Path& file);
 
-    /// Tyre, rim and spokes.
+    /// Tyre, rim and spokes, and for the showroom the brake behind them.
     Mesh Build(Detail detail) const;
     /// What the spokes become at speed: a disc that lies just behind them.
     Mesh BuildBlur() const;
-    Mesh BuildCaliper() const;
 };
 
 /// Puts a plain wheel of few triangles at every mount on the right side.

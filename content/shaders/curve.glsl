@@ -1,0 +1,48 @@
+// The race runs on a straight road. This draws it bent: a point is carried to its place on the arena's curve, and the
+// whole is then moved so that the road at the player's car stays where it is, pointing along +z.
+#pragma keywords DO_CURVE DONOT_CURVE
+
+#ifdef VERTEX
+#if defined(DO_CURVE) && !defined(DONOT_CURVE)
+
+// A window of the curve's points, which starts at point 25 * _Part.
+uniform vec4 _Positions[50];
+uniform vec4 _Rotations[50];
+uniform float _Part;
+uniform float _Length;
+uniform float _CurveScaleZ;
+uniform float _CurveScaleX;
+// The curve at the player's z.
+uniform vec4 _Pivot_Translate;
+uniform vec4 _Pivot_Rotation;
+uniform float _PlayerZ;
+
+vec3 RotateBy(vec4 rotation, vec3 v) {
+    return v + 2.0 * cross(rotation.xyz, cross(rotation.xyz, v) + rotation.w * v);
+}
+
+// Where a point of the straight world is drawn.
+vec3 Bend(vec3 world) {
+    float place = clamp(world.z / _CurveScaleZ * _Length - 25.0 * _Part, 1.0, 48.999);
+    int i = int(place);
+    float t = place - float(i);
+    // A Hermite span whose tangents are backward differences, as weights of the three points that it depends on.
+    float before = -t * (1.0 - t) * (1.0 - t);
+    float after = t * t * (2.0 - t);
+    float here = 1.0 - before - after;
+    vec3 position = before * _Positions[i - 1].xyz + here * _Positions[i].xyz + after * _Positions[i + 1].xyz;
+    vec4 rotation = normalize(before * _Rotations[i - 1] + here * _Rotations[i] + after * _Rotations[i + 1]);
+
+    vec3 onCurve = position + RotateBy(rotation, vec3(world.x * _CurveScaleX, world.y, 0.0));
+    vec4 towardsPlayer = normalize(_Pivot_Rotation) * vec4(-1.0, -1.0, -1.0, 1.0);
+    return RotateBy(towardsPlayer, onCurve - _Pivot_Translate.xyz) + vec3(0.0, 0.0, _PlayerZ);
+}
+
+#else
+
+vec3 Bend(vec3 world) {
+    return world;
+}
+
+#endif
+#endif
