@@ -1,0 +1,100 @@
+#include "race/AssetLoader.h"
+
+#include "core/content/AssetManager.h"
+#include "data/arenas/ArenaData.h"
+#include "data/arenas/WorldData.h"
+#include "data/client/SoundData.h"
+#include "data/vehicles/VehicleData.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/sound/SoundSource.h"
+#include "player/rows/RaceInfoSaveData.h"
+#include "race/GameLogicData.h"
+#include "race/camera/CameraSetup.h"
+#include "race/powerups/PowerupModel.h"
+#include "race/road/CurveData.h"
+#include "race/road/RoadData.h"
+#include "race/traffic/TrafficCar.h"
+#include "race/vehicles/VehicleLogic.h"
+
+namespace vx {
+namespace {
+
+template <class T>
+void Load(Ref<T>& field, const AssetData& asset) {
+    field = AssetManager::LoadAsset<T>(asset);
+}
+
+template <class T>
+void Load(std::vector<Ref<T>>& field, const std::vector<AssetData>& assets) {
+    for (const AssetData& asset : assets) Load(field.emplace_back(), asset);
+}
+
+template <class T>
+void LoadRequired(Ref<T>& field, const AssetData& asset) {
+    Load(field, asset);
+    if (!field) throw std::runtime_error(fmt::format("The race cannot do without \"{}\"", asset.Path));
+}
+
+template <class Record, class Key>
+const Record& RecordOf(Key key) {
+    const Record* record = Record::GetData(key);
+    if (!record) throw std::invalid_argument(fmt::format("There is no {} for {}", TypeName(typeid(Record)), key));
+    return *record;
+}
+
+}  // namespace
+
+void AssetLoader::Init(GameLogicData& data) {
+    const auto& arena = RecordOf<ArenaData>(data.ArenaType);
+    LoadWorld(RecordOf<WorldData>(data.WorldType), arena);
+    LoadVehicles(data);
+    LoadCamera();
+    LoadPowerups();
+    LoadSounds(arena);
+}
+
+void AssetLoader::LoadWorld(const WorldData& world, const ArenaData& arena) {
+    Load(RoadSegments, world.RoadSegments);
+    Load(TrafficCars, world.TrafficCars);
+    Load(TrafficCarsBig, world.TrafficCarsBig);
+    Load(Barriers, world.Barriers);
+    Load(PoliceCar, world.PoliceCar);
+    Load(Skybox, world.Skybox);
+    Load(DynEnvmap, world.DynEnvMap);
+    LoadRequired(FinishLine, world.FinishLine);
+    Load(CurveData, arena.CurveData);
+    Load(LensFlare, world.Flare);
+    Load(CarCubeMap, world.CarCubeMap);
+    Load(RoadLightmaps, arena.RoadLightmaps);
+    if (arena.EnableHelicopter) Load(Helicopter, world.Helicopter);
+}
+
+void AssetLoader::LoadVehicles(const GameLogicData& data) {
+    const auto loadOnce = [this](VehicleType type) {
+        if (!Vehicles.contains(type)) LoadRequired(Vehicles[type], RecordOf<VehicleData>(type).Vehicle_Ingame);
+    };
+    loadOnce(data.PlayerVehicleSaveData->Type);
+    for (const PlaybackData& slot : data.PlaybackDatas) loadOnce(slot.SaveData->VehicleType);
+}
+
+void AssetLoader::LoadCamera() {
+    Camera = Assets::Load<Template>("GameCamera")->Root()->GetComponent<CameraSetup>();
+}
+
+void AssetLoader::LoadPowerups() {
+    Load(PowerupModels[PowerupType::Nitro], RecordOf<PowerupData>(PowerupType::Nitro).Model);
+}
+
+void AssetLoader::LoadSounds(const ArenaData& arena) {
+    using enum SoundType;
+    for (SoundType type :
+         {Game_Crash, Game_Horn_01, Game_Horn_02, Game_Horn_03, Game_Powerup, Game_Whoosh, Game_Crash2})
+        if (const auto& sound = RecordOf<SoundData>(type); sound.isAudioSource) Load(Sounds[type], sound.Asset);
+    if (arena.EnablePoliceRadio) {
+        Load(PoliceSiren, RecordOf<SoundData>(Game_PoliceSiren).Asset);
+        Load(PoliceRadio, RecordOf<SoundData>(Game_PoliceRadio).Asset);
+    }
+}
+
+}  // namespace vx

@@ -1,0 +1,59 @@
+/// The race module that fetches all the content of a race in one go, so that nothing is loaded while it runs.
+/// The objects are templates, to be instantiated; whatever is missing is empty.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "data/client/PowerupData.h"
+#include "data/client/SoundType.h"
+#include "data/vehicles/VehicleType.h"
+#include "race/IGameLogicModule.h"
+
+namespace vx {
+
+class CameraSetup;
+class CurveData;
+class Material;
+class PowerupModel;
+class RoadData;
+class SceneObject;
+class SoundSource;
+class Texture;
+class TrafficCar;
+class VehicleLogic;
+struct ArenaData;
+struct WorldData;
+
+class AssetLoader final : public IGameLogicModule {
+public:
+    /// Throws when there can be no race: with no racer's car, no finish line or no camera.
+    void Init(GameLogicData& data) override;
+
+    std::vector<Ref<RoadData>> RoadSegments;
+    Ref<vx::CurveData> CurveData;
+    Ref<SceneObject> FinishLine;
+    /// These three only in an arena that has them.
+    Ref<SceneObject> Helicopter, PoliceSiren, PoliceRadio;
+
+    Ref<Material> Skybox, LensFlare;
+    Ref<Texture> DynEnvmap, CarCubeMap;
+    /// One for each kilometre.
+    std::vector<Ref<Texture>> RoadLightmaps;
+
+    std::vector<Ref<TrafficCar>> TrafficCars, TrafficCarsBig, Barriers;
+    Ref<TrafficCar> PoliceCar;
+    std::map<VehicleType, Ref<VehicleLogic>> Vehicles;
+    std::map<PowerupType, Ref<PowerupModel>> PowerupModels;
+    std::map<SoundType, Ref<SoundSource>> Sounds;
+    Ref<CameraSetup> Camera;
+
+private:
+    void LoadWorld(const WorldData& world, const ArenaData& arena);
+    void LoadVehicles(const GameLogicData& data);
+    void LoadCamera();
+    void LoadPowerups();
+    void LoadSounds(const ArenaData& arena);
+};
+
+}  // namespace vx

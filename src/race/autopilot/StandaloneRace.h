@@ -1,0 +1,83 @@
+/// A whole race with no mode, no HUD and no server, driven by the autopilot: what tests, benchmarks, the baker and
+/// picture tools run. It takes the scene over, and leaves it empty.
+#pragma once
+
+#include <optional>
+
+#include "data/missions/MissionData.h"
+#include "race/GameLogicManager.h"
+#include "race/autopilot/Autopilot.h"
+
+namespace vx {
+
+/// Loads the balance database, unless one is loaded, and every bundle of the content folder, on-demand ones too.
+void LoadRaceContent();
+
+/// Generated bots on the lanes from the left.
+std::vector<Ref<RaceInfoSaveData>> MakeBots(int32_t seed, int count);
+/// The opponent that replays a finished run, as it would arrive from the server.
+Ref<RaceInfoSaveData> MakeReplay(const RaceInfoSaveData& run);
+
+struct RaceSetup {
+    ArenaType Arena = ArenaType::Arena1;
+    /// These two are the arena's unless given.
+    std::optional<WorldType> World;
+    std::optional<int32_t> TrackLength;
+    VehicleType Vehicle = VehicleType::Car_001;
+    /// Of all four of the car's upgrades.
+    int StatLevel = 0;
+    int32_t Seed = 0;
+    /// Drawn unless given.
+    std::optional<int> Lane;
+    std::vector<Ref<RaceInfoSaveData>> Opponents;
+    std::optional<MissionData> Mission;
+    /// The autopilot's. With none, the caller works the controls.
+    std::optional<float> Skill = 1;
+    /// That of a race against three opponents. The traffic moves meanwhile, so a replay fits only the same countdown.
+    int Countdown = 8;
+    int CameraMode = 0;
+    vx::IntroType IntroType = vx::IntroType::focusOnCar;
+};
+
+class StandaloneRace final : public Object {
+public:
+    static constexpr float StepTime = 1.0f / 60;
+
+    struct Tally {
+        int NearMisses = 0, Pickups = 0, Crashes = 0, Overtakes = 0;
+    };
+
+    /// Leaves the race at the start of its intro.
+    static Ref<StandaloneRace> Create(const RaceSetup& setup);
+    ~StandaloneRace() override;
+
+    /// One step of the race alone, which is all that its outcome depends on.
+    void Step(float deltaTime = StepTime);
+    /// The same within a whole frame of the engine, so that effects, animations and tasks run too.
+    void Frame(float deltaTime = StepTime);
+    /// Steps until the player has finished, and gives the player's result. Throws if that takes absurdly long.
+    const VehicleResult& Run();
+    bool IsFinished() const { return logic->State() == GameState::Outro; }
+
+    GameLogicManager& Logic() const { return *logic; }
+    PlayerVehicleController& Player() const { return *player; }
+    VehicleLogic& PlayerCar() const { return *playerCar; }
+    /// What has happened to the player so far.
+    const Tally& Counts() const { return tally; }
+
+private:
+    class Stepper;
+
+    void Start(const RaceSetup& setup);
+    void Update(float deltaTime);
+    void OnNearMiss();
+    void OnNitroPickup();
+
+    Ref<GameLogicManager> logic;
+    Ref<PlayerVehicleController> player;
+    Ref<VehicleLogic> playerCar;
+    std::optional<Autopilot> autopilot;
+    Tally tally;
+};
+
+}  // namespace vx

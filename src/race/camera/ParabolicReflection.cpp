@@ -1,0 +1,29 @@
+#include "race/camera/ParabolicReflection.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/ShaderValues.h"
+#include "engine/scene/ComponentType.h"
+
+namespace vx {
+namespace {
+
+void Publish(const Ref<Texture>& up, const Ref<Texture>& down) {
+    ShaderGlobals().SetTexture("_DualEnvironmentUp", up);
+    ShaderGlobals().SetTexture("_DualEnvironmentDown", down);
+}
+
+}  // namespace
+
+VX_COMPONENT(ParabolicReflection);
+
+void ParabolicReflection::Init() {
+    CameraUp->Target = RenderTexture::Create(TextureUpRes, TextureUpRes, {.Depth = true});
+    CameraDown->Target = RenderTexture::Create(TextureDownRes / 2, TextureDownRes / 2, {.Depth = true});
+    Publish(CameraUp->Target, CameraDown->Target);
+}
+
+void ParabolicReflection::OnDestroy() {
+    Publish(nullptr, nullptr);
+}
+
+}  // namespace vx

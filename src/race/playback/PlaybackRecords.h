@@ -1,0 +1,38 @@
+/// The records of a recorded race's three streams. A stream is nothing but records back to back, with 32-bit
+/// little-endian floats; other installations read what we write, so the layouts are fixed.
+#pragma once
+
+#include "base/Bytes.h"
+#include "base/Math.h"
+
+namespace vx {
+
+struct PositionRecord {
+    static constexpr size_t Size = 16;
+    static PositionRecord Read(ByteView stream, size_t index);
+    void AppendTo(Bytes& stream) const;
+
+    float Time = 0;
+    Vec3 Position;
+};
+
+struct RotationRecord {
+    static constexpr size_t Size = 28;
+    static RotationRecord Read(ByteView stream, size_t index);
+    void AppendTo(Bytes& stream) const;
+
+    float Time = 0;
+    /// World Euler angles of the body's two turn pivots.
+    Vec3 Rotation1, Rotation2;
+};
+
+struct NitroRecord {
+    static constexpr size_t Size = 5;
+    static NitroRecord Read(ByteView stream, size_t index);
+    void AppendTo(Bytes& stream) const;
+
+    float Time = 0;
+    uint8_t State = 0;
+};
+
+}  // namespace vx

@@ -1,0 +1,156 @@
+#include "race/road/RoadManager.h"
+
+#include "data/arenas/WorldData.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/effects/Lights.h"
+#include "race/AssetLoader.h"
+#include "race/GameLogicManager.h"
+#include "race/road/CurveShaderFeed.h"
+#include "race/road/RoadData.h"
+#include "race/vehicles/VehicleLogic.h"
+#include "race/vehicles/VehicleManager.h"
+#include "race/visual/VehicleModel.h"
+
+namespace vx {
+namespace {
+
+constexpr float RoadAhead = 1200;
+constexpr float RoadBehind = 100;
+constexpr float FlyByInterval = 20;
+constexpr int FlyByClips = 5;
+
+void SetSkyAndFog(const WorldData& world, const AssetLoader& assets) {
+    Environment& environment = Environment::Current();
+    environment.Sky = assets.Skybox ? assets.Skybox->Copy() : nullptr;
+    environment.AmbientSky = world.AmbientSky;
+    environment.AmbientEquator = world.AmbientEquator;
+    environment.AmbientGround = world.AmbientGround;
+
+    const float visibility = world.IsRaining ? 0.5f : 1;
+    environment.Fog = true;
+    environment.FogColor = world.FogColor;
+    environment.FogStart = world.FogMinDistance * visibility;
+    environment.FogEnd = world.FogMaxDistance * visibility;
+}
+
+void AddSun(const WorldData& world, const AssetLoader& assets) {
+    const auto sun = SceneObject::Create("DirLight")->AddComponent<DirectionalLight>();
+    sun->Color = world.DirectionalLightColor;
+    sun->Intensity = world.DirectionalLightIntensity;
+    if (assets.LensFlare) sun->Materials = {assets.LensFlare};
+    sun->Owner()->SetEulerAngles(world.DirectionalLightRotation);
+}
+
+void SetShadingValues(const WorldData& world, const AssetLoader& assets) {
+    ShaderValues& globals = ShaderGlobals();
+    globals.SetTexture("_DynEnvMap", assets.DynEnvmap);
+    globals.SetTexture("_CubeReflection", assets.CarCubeMap);
+    globals.SetKeyword("RAIN_ON", world.IsRaining);
+    globals.SetFloat("_GlobalWetness", world.IsWet ? 0.2f : 0);
+    globals.SetFloat("_RoadWidth", world.RoadWidth * 2 + 3);
+    globals.SetFloat("_BaseReflectionPower", world._ReflectionPower);
+    globals.SetInt("_ReflectionContrast", world._ReflectionContrast);
+    globals.SetFloat("_ReflectionMultiplier", world._ReflectionMultiplier);
+}
+
+}  // namespace
+
+void RoadManager::Init(GameLogicData& raceData) {
+    data = &raceData;
+    const auto& assets = *GameLogicManager::GetModule<AssetLoader>();
+    InitPools(assets);
+    Generate({});
+    SetEnvironment(assets);
+    AddFollowers(assets);
+    SetFinishLine(assets);
+}
+
+/// Every segment of the race is made now, so that none is made while it runs.
+void RoadManager::InitPools(const AssetLoader& assets) {
+    const auto roadParent = SceneObject::Create("Roads");
+    for (int index = 0; const auto& segment : assets.RoadSegments) {
+        const auto uses = static_cast<int>(std::ranges::count(data->RoadSegmentIndexes, index));
+        if (segment && uses > 0)
+            segmentPools[index] =
+                Pool<RoadData>::GetPool({segment}, {.MinInstanceCount = uses, .MaxInstanceCount = 10}, roadParent);
+        ++index;
+    }
+}
+
+void RoadManager::SetEnvironment(const AssetLoader& assets) {
+    const WorldData& world = *WorldData::GetData(data->WorldType);
+    SetSkyAndFog(world, assets);
+    AddSun(world, assets);
+    SetShadingValues(world, assets);
+    if (assets.CurveData) {
+        curveFeed = MakeRef<CurveShaderFeed>(assets.CurveData, Environment::Current().Sky);
+        curveFeed->InitShader();
+        curveFeed->UpdateShader(0, {});
+    } else {
+        ShaderGlobals().SetKeyword("DO_CURVE", false);
+    }
+}
+
+void RoadManager::AddFollowers(const AssetLoader& assets) {
+    const Ref<SceneObject>& follower = GameLogicManager::Instance()->CameraFollower();
+    if (assets.Helicopter) helicopter = Instantiate(assets.Helicopter, follower)->GetComponentInChildren<Animator>();
+    for (const auto& sound : {assets.PoliceRadio, assets.PoliceSiren})
+        if (sound) Instantiate(sound, follower);
+}
+
+void RoadManager::SetFinishLine(const AssetLoader& assets) const {
+    Instantiate(assets.FinishLine, Vec3(0, 0, data->TrackLength), Quat());
+}
+
+void RoadManager::Update(float deltaTime) {
+    if (const auto* vehicles = GameLogicManager::GetModule<VehicleManager>()) {
+        const VehicleLogic& player = *vehicles->GetPlayerVehicle();
+        const Vec3 position = player.Owner()->Position();
+        if (curveFeed) curveFeed->UpdateShader(position.z, player.VModel->RotateData.BodyBrake->Position());
+        Generate(position);
+        Remove(player.DistanceTaken);
+    }
+    UpdateHelicopter(deltaTime);
+}
+
+void RoadManager::Generate(Vec3 position) {
+    const auto& indexes = data->RoadSegmentIndexes;
+    while (actualIDX < indexes.size() && glm::distance(roadEnd, position) < RoadAhead) {
+        const auto pool = segmentPools.find(indexes[actualIDX++]);
+        if (pool == segmentPools.end()) continue;
+        const SceneObject& end =
+            *activeRoads.emplace_back(pool->second->Spawn(roadEnd, roadEndRotation))->ConnectionPoint;
+        roadEnd = end.Position();
+        roadEndRotation = end.Rotation();
+    }
+}
+
+void RoadManager::Remove(float playerDistance) {
+    if (activeRoads.empty() || activeRoads.front()->RoadLength + RoadBehind >= playerDistance - droppedLength) return;
+    droppedLength += activeRoads.front()->RoadLength;
+    activeRoads.pop_front();
+}
+
+void RoadManager::UpdateHelicopter(float deltaTime) {
+    if (!helicopter) return;
+    heliTimer += deltaTime;
+    if (heliTimer <= FlyByInterval) return;
+    heliTimer = 0;
+    helicopter->Play(fmt::format("Helicopter_Fly_0{}", CosmeticRandom::Range(1, FlyByClips + 1)));
+}
+
+bool RoadManager::IsNightLightZone(float dist) const {
+    for (const auto& road : activeRoads) {
+        const float along = dist - road->Owner()->Position().z;
+        for (const NightLightZone& zone : road->Zones)
+            if (along >= zone.Start && along <= zone.End) return true;
+    }
+    return false;
+}
+
+Vec3 RoadManager::DrawnPosition(Vec3 position) const {
+    return curveFeed ? curveFeed->Bend(position) : position;
+}
+
+}  // namespace vx

@@ -1,0 +1,53 @@
+/// The race module of the road: it chains the segments ahead of the player, sets up the world's sky, light and fog,
+/// feeds the curve to the shaders, and places the finish line and the helicopter.
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "base/Math.h"
+#include "race/IGameLogicModule.h"
+
+namespace vx {
+
+class Animator;
+class AssetLoader;
+class CurveShaderFeed;
+class RoadData;
+template <class T>
+class Pool;
+
+class RoadManager final : public IGameLogicModule {
+public:
+    void Init(GameLogicData& raceData) override;
+    void Update(float deltaTime) override;
+
+    /// Whether cars show their lights at that distance along the track.
+    bool IsNightLightZone(float dist) const;
+    /// Where a point of the straight race is drawn, for marks that the HUD puts over the picture.
+    Vec3 DrawnPosition(Vec3 position) const;
+
+private:
+    void InitPools(const AssetLoader& assets);
+    void SetEnvironment(const AssetLoader& assets);
+    void AddFollowers(const AssetLoader& assets);
+    void SetFinishLine(const AssetLoader& assets) const;
+    void Generate(Vec3 position);
+    void Remove(float playerDistance);
+    void UpdateHelicopter(float deltaTime);
+
+    const GameLogicData* data = nullptr;
+    std::map<int, Ref<Pool<RoadData>>> segmentPools;
+    /// The next entry of the race's segment list.
+    size_t actualIDX = 0;
+    /// Oldest first. A segment that is dropped from here stays in sight.
+    std::deque<Ref<RoadData>> activeRoads;
+    float droppedLength = 0;
+    Vec3 roadEnd;
+    Quat roadEndRotation;
+    Ref<CurveShaderFeed> curveFeed;
+    Ref<Animator> helicopter;
+    float heliTimer = 0;
+};
+
+}  // namespace vx
