@@ -20,6 +20,11 @@ size_t FileNameStart(std::string_view path) {
     return path.rfind('/') + 1;
 }
 
+AssetFile Present(std::optional<AssetFile> file, std::string_view reference, std::string_view extension) {
+    if (!file) throw FileError(reference, fmt::format("no such {} file in the loaded bundles", extension));
+    return *std::move(file);
+}
+
 Ref<Bundle> OpenResources() {
     Path file = Files::ContentFolder() / "resources.zip";
     if (std::filesystem::exists(file)) return Bundle::Open(file);
@@ -89,10 +94,14 @@ void AssetFile::Fail(std::string_view problem, int line) const {
     throw FileError(line > 0 ? fmt::format("{}:{}", Path, line) : Path, problem);
 }
 
+std::optional<AssetFile> AssetFile::Locate(std::string_view reference, std::string_view extension) const {
+    if (auto beside = Bundle->Locate(Path.substr(0, FileNameStart(Path)).append(reference), extension)) return beside;
+    if (auto inBundle = Bundle->Locate(reference, extension)) return inBundle;
+    return Assets::Locate(reference, extension);
+}
+
 AssetFile AssetFile::Resolve(std::string_view reference, std::string_view extension) const {
-    if (auto beside = Bundle->Locate(Path.substr(0, FileNameStart(Path)).append(reference), extension)) return *beside;
-    if (auto inBundle = Bundle->Locate(reference, extension)) return *inBundle;
-    return Assets::Require(reference, extension);
+    return Present(Locate(reference, extension), reference, extension);
 }
 
 Ref<Object> AssetFile::Cached(const std::type_info& type, Ref<Object> (*load)(const AssetFile&)) const {
@@ -138,8 +147,7 @@ std::optional<AssetFile> Assets::Locate(std::string_view reference, std::string_
 }
 
 AssetFile Assets::Require(std::string_view reference, std::string_view extension) {
-    if (auto file = Locate(reference, extension)) return *file;
-    throw FileError(reference, fmt::format("no such {} file in the loaded bundles", extension));
+    return Present(Locate(reference, extension), reference, extension);
 }
 
 }  // namespace vx

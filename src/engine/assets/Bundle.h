@@ -72,8 +72,9 @@ struct AssetFile {
     /// Throws a FileError that names this file, and the line unless that is 0.
     [[noreturn]] void Fail(std::string_view problem, int line = 0) const;
 
-    /// Finds what this file refers to: beside it, in its bundle, then wherever `Assets::Locate` does. Throws when
-    /// there is no such file.
+    /// Finds what this file refers to: beside it, in its bundle, then wherever `Assets::Locate` does.
+    std::optional<AssetFile> Locate(std::string_view reference, std::string_view extension) const;
+    /// The same, but throws a FileError when there is no such file.
     AssetFile Resolve(std::string_view reference, std::string_view extension) const;
     template <Asset T>
     Ref<T> Load(std::string_view reference) const {

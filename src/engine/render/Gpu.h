@@ -43,6 +43,8 @@ Ref<RenderTexture> RedirectScreen(Ref<RenderTexture> target);
 /// In pixels from the bottom left.
 void SetScissor(std::optional<Rect> area);
 void Clear(std::optional<Color> color, bool depth);
+/// Sets the alpha of the whole target to 1.
+void MakeOpaque();
 
 /// Draws every pass of the material's shader, or of the one that stands in for it.
 void DrawMesh(Mesh& mesh, size_t part, const Material& material, const Mat4& toWorld, Shader* standIn = nullptr);

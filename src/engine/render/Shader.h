@@ -17,6 +17,9 @@ class Program;
 VX_ENUM(BlendMode, Off, Alpha, Premultiplied, Additive, Screen, Multiply);
 VX_ENUM(CullMode, Back, Front, None);
 
+/// A colour, or up to four numbers, of which the fourth is 1 unless given. Throws for other text.
+Vec4 ParseUniform(std::string_view text);
+
 /// How a pass meets what is drawn already. What a material leaves open is up to the pass.
 struct RenderState {
     std::optional<BlendMode> Blend;  ///< Off unless given.

@@ -1,0 +1,176 @@
+#include "engine/physics/Physics.h"
+
+#include "base/Log.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Loop.h"
+
+namespace vx {
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Instance() {
+        [[clang::no_destroy]] static PhysicsWorld world;
+        return world;
+    }
+
+    void Add(BoxCollider& box) {
+        box.order = ++lastOrder;
+        box.MarkJump();
+        Boxes.push_back(&box);
+    }
+
+    void Step() {
+        if (std::exchange(isStepping, true)) return;
+        Survey();
+        FindContacts();
+        for (const Contact& contact : previous)
+            if (!std::ranges::binary_search(contacts, contact.Key, {}, &Contact::Key))
+                Report(contact, &TriggerListener::OnTriggerLeave);
+        for (const Contact& contact : contacts)
+            if (!WasTouching(contact.Key)) Report(contact, &TriggerListener::OnTriggerEnter);
+        previous.swap(contacts);
+        contacts.clear();
+        isStepping = false;
+    }
+
+    /// In the order in which they were switched on.
+    std::vector<BoxCollider*> Boxes;
+    bool AutoStep = true;
+
+private:
+    using PairKey = std::pair<uint64_t, uint64_t>;
+    using Hook = void (TriggerListener::*)(BoxCollider&);
+
+    struct Body {
+        BoxCollider* Collider;
+        OrientedBox Box;
+        Vec3 Travel;
+        Bounds Swept;
+        bool Listens;
+    };
+
+    struct Contact {
+        PairKey Key;
+        WeakRef<BoxCollider> First;
+        WeakRef<BoxCollider> Second;
+    };
+
+    void Survey() {
+        bodies.clear();
+        for (BoxCollider* collider : Boxes) {
+            OrientedBox box = collider->WorldBox();
+            Vec3 travel = box.Center - collider->lastCenter.value_or(box.Center);
+            if (glm::length(travel) > Physics::LongestSweep) travel = {};
+            collider->lastCenter = box.Center;
+            Bounds swept = box.AlignedBounds();
+            swept.Encapsulate(Bounds{swept.Min - travel, swept.Max - travel});
+            bodies.push_back({collider, box, travel, swept, static_cast<bool>(collider->GetComponent<TriggerListener>())});
+        }
+    }
+
+    void FindContacts() {
+        for (auto a = bodies.begin(); a != bodies.end(); ++a) {
+            for (auto b = a + 1; b != bodies.end(); ++b) {
+                if (!(a->Listens || b->Listens) || !a->Swept.Intersects(b->Swept)) continue;
+                PairKey key(a->Collider->order, b->Collider->order);
+                if (a->Box.TouchedOnTheWay(b->Box, WasTouching(key) ? Vec3() : a->Travel - b->Travel))
+                    contacts.push_back({key, a->Collider, b->Collider});
+            }
+        }
+    }
+
+    bool WasTouching(const PairKey& key) const { return std::ranges::binary_search(previous, key, {}, &Contact::Key); }
+
+    static void Report(const Contact& contact, Hook hook) {
+        Ref<BoxCollider> first = contact.First.Lock(), second = contact.Second.Lock();
+        // A box that was switched off and on again since has another place in the order.
+        if (!first || !second || !first->IsRunning() || !second->IsRunning() ||
+            contact.Key != PairKey(first->order, second->order))
+            return;
+        Tell(*first, *second, hook);
+        Tell(*second, *first, hook);
+    }
+
+    static void Tell(BoxCollider& box, BoxCollider& other, Hook hook) {
+        const auto& components = box.Owner()->Components();
+        for (size_t i = 0; i < components.size(); ++i) {
+            Ref<TriggerListener> listener = components[i].As<TriggerListener>();
+            if (!listener || !components[i]->IsRunning()) continue;
+            try {
+                (*listener.*hook)(other);
+            } catch (...) {
+                Log::Uncaught(std::current_exception());
+            }
+        }
+    }
+
+    std::vector<Body> bodies;
+    /// Both are sorted by key.
+    std::vector<Contact> contacts;
+    std::vector<Contact> previous;
+    uint64_t lastOrder = 0;
+    bool isStepping = false;
+};
+
+namespace {
+
+[[maybe_unused]] const bool hooked = [] {
+    Loop::On(Loop::Phase::Physics).Add([] {
+        if (PhysicsWorld::Instance().AutoStep) Physics::Step();
+    });
+    return true;
+}();
+
+}  // namespace
+
+VX_COMPONENT(BoxCollider);
+
+OrientedBox BoxCollider::WorldBox() const {
+    return OrientedBox::From(Owner()->TransformPoint(Center), Size * Owner()->Scale() * 0.5f, Owner()->Rotation());
+}
+
+void BoxCollider::OnEnable() {
+    PhysicsWorld::Instance().Add(*this);
+}
+
+void BoxCollider::OnDisable() {
+    std::erase(PhysicsWorld::Instance().Boxes, this);
+}
+
+void Physics::Step() {
+    PhysicsWorld::Instance().Step();
+}
+
+void Physics::SetAutoStep(bool on) {
+    PhysicsWorld::Instance().AutoStep = on;
+}
+
+std::vector<Ref<BoxCollider>> Physics::OverlapBox(Vec3 center, Vec3 extents, Quat rotation, LayerMask layers) {
+    OrientedBox probe = OrientedBox::From(center, extents, rotation);
+    std::vector<Ref<BoxCollider>> found;
+    for (BoxCollider* collider : PhysicsWorld::Instance().Boxes)
+        if (layers.Contains(collider->Owner()->Layer()) && probe.Overlaps(collider->WorldBox()))
+            found.emplace_back(collider);
+    return found;
+}
+
+std::optional<CastHit> Physics::RayCast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers) {
+    return SphereCast(origin, 0, direction, maxDistance, layers);
+}
+
+std::optional<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                           LayerMask layers) {
+    Ray ray{origin, Normalized(direction)};
+    std::optional<CastHit> nearest;
+    if (ray.Direction == Vec3()) return nearest;
+    for (BoxCollider* collider : PhysicsWorld::Instance().Boxes) {
+        if (!layers.Contains(collider->Owner()->Layer())) continue;
+        OrientedBox box = collider->WorldBox();
+        std::optional<float> distance = box.Cast(ray, radius, maxDistance);
+        if (distance && (!nearest || *distance < nearest->Distance))
+            nearest = CastHit{collider, *distance, box.ClosestPoint(ray.GetPoint(*distance))};
+    }
+    return nearest;
+}
+
+}  // namespace vx

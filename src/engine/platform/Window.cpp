@@ -1,0 +1,169 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/InputDevices.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Loop.h"
+
+namespace vx {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int leastWidth = 640, leastHeight = 360;
+constexpr int minimisedWaitMs = 100;
+
+[[noreturn]] void Fail(std::string_view problem) {
+    throw std::runtime_error(fmt::format("{} ({}).", problem, SDL_GetError()));
+}
+
+/// SDL's video subsystem, for as long as this lives.
+struct Video {
+    Video() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        // With no display SDL falls back on a driver that shows nothing, which only serves when it was asked for.
+        std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+        bool isBlind = (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+        if (started && !isBlind) return;
+        if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("The game needs a display, and none could be opened.");
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* OpenWindow(const WindowOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    return SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                            options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+bool IsFullScreenKey(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+    const SDL_Keysym& key = event.key.keysym;
+    return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT) != 0);
+}
+
+}  // namespace
+
+struct Window::State {
+    Video Subsystem;
+    InputDevices Devices;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> Handle{nullptr, &SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> Context{nullptr, &SDL_GL_DeleteContext};
+    Vec2 Size;
+    SteadyClock::duration FrameLength{};
+    SteadyClock::time_point FrameEnd;
+    Action Present;
+
+    void Measure() {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(Handle.get(), &width, &height);
+        Size = {std::max(width, 1), std::max(height, 1)};
+        SDL_GL_GetDrawableSize(Handle.get(), &width, &height);
+        Screen::SetSize(width, height);
+    }
+
+    void SetPace(int framesPerSecond) {
+        bool followsDisplay = SDL_GL_SetSwapInterval(framesPerSecond > 0 ? 1 : 0) == 0;
+        if (framesPerSecond <= 0) return;
+        FrameLength = SteadyClock::duration(std::chrono::seconds(1)) / framesPerSecond;
+        // A display of the same rate sets the pace; a timer just as strict would drift against it and drop frames.
+        SDL_DisplayMode mode{};
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(Handle.get()), &mode);
+        if (followsDisplay && std::abs(mode.refresh_rate - framesPerSecond) <= 1) FrameLength -= FrameLength / 50;
+    }
+
+    void HandleWindowEvent(Uint8 what) {
+        switch (what) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: Measure(); break;
+            case SDL_WINDOWEVENT_MINIMIZED: Loop::SetPaused(true); break;
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED: Loop::SetPaused(false); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                Loop::SetPaused(false);
+                Loop::SetFocus(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                Input::PushReleaseAll();
+                Loop::SetFocus(false);
+                break;
+            default: break;
+        }
+    }
+
+    void TakeEvents() {
+        bool wantsText = Input::IsTextEntryOn(), getsText = SDL_IsTextInputActive();
+        if (wantsText && !getsText) SDL_StartTextInput();
+        if (getsText && !wantsText) SDL_StopTextInput();
+
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            if (event.type == SDL_QUIT) Loop::RequestQuit();
+            if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window.event);
+            if (IsFullScreenKey(event)) {
+                bool isFull = (SDL_GetWindowFlags(Handle.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+                SDL_SetWindowFullscreen(Handle.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            } else {
+                Devices.Handle(event, Size);
+            }
+        }
+    }
+};
+
+Window::Window(const WindowOptions& options) {
+    if (Gpu::HasContext()) throw std::logic_error("the window must be made before anything is drawn");
+    state = std::make_unique<State>();
+    state->Handle.reset(OpenWindow(options));
+    if (state->Handle) state->Context.reset(SDL_GL_CreateContext(state->Handle.get()));
+    if (!state->Context) Fail("The game needs OpenGL ES 3, which this display does not offer");
+
+    SDL_SetWindowMinimumSize(state->Handle.get(), leastWidth, leastHeight);
+    state->Measure();
+    state->SetPace(options.FramesPerSecond);
+    Device::SetKeepScreenAwake(Device::KeepsScreenAwake());
+    Gpu::BeginWindowContext();
+    state->Present = [handle = state->Handle.get()] { SDL_GL_SwapWindow(handle); };
+    Loop::On(Loop::Phase::Draw).Add(&Rendering::DrawFrame);
+    Loop::On(Loop::Phase::Present).Add(state->Present);
+}
+
+Window::~Window() {
+    Loop::On(Loop::Phase::Present).Remove(state->Present);
+    Loop::On(Loop::Phase::Draw).Remove(&Rendering::DrawFrame);
+    Gpu::EndWindowContext();
+}
+
+void Window::Run() {
+    while (!Loop::IsQuitRequested()) RunFrame();
+}
+
+void Window::RunFrame() {
+    state->TakeEvents();
+    if (Loop::IsPaused()) {
+        SDL_WaitEventTimeout(nullptr, minimisedWaitMs);
+        return;
+    }
+    Loop::Step();
+    state->FrameEnd = std::max(state->FrameEnd + state->FrameLength, SteadyClock::now());
+    std::this_thread::sleep_until(state->FrameEnd);
+}
+
+}  // namespace vx

@@ -1,0 +1,115 @@
+#include "engine/render/Camera.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/CameraPass.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/ComponentType.h"
+
+namespace vx {
+namespace {
+
+[[clang::no_destroy]] std::vector<Camera*> runningCameras;
+
+/// The index of the next effect that has work to do, or the count of the object's components.
+size_t NextEffect(const SceneObject& object, size_t from) {
+    for (; from < object.Components().size(); ++from) {
+        Ref<CameraEffect> effect = object.Components()[from].As<CameraEffect>();
+        if (effect && effect->IsRunning() && effect->IsNeeded()) break;
+    }
+    return from;
+}
+
+}  // namespace
+
+VX_COMPONENT(Camera);
+
+std::span<Camera* const> Camera::All() {
+    // An insertion sort: stable, with no allocation, and the list is short and nearly always in order.
+    auto rank = [](const Camera* camera) { return std::pair(!camera->Target, camera->Order); };
+    for (auto next = runningCameras.begin(); next != runningCameras.end(); ++next)
+        std::rotate(std::ranges::upper_bound(runningCameras.begin(), next, rank(*next), {}, rank), next, next + 1);
+    return runningCameras;
+}
+
+Ref<Camera> Camera::Main() {
+    for (Camera* camera : All())
+        if (!camera->Target) return camera;
+    return nullptr;
+}
+
+void Camera::Render(const Ref<Shader>& standIn) {
+    const auto& components = Owner()->Components();
+    size_t effect = standIn ? components.size() : NextEffect(*Owner(), 0);
+    int samples = Target ? Target->Format().Samples : Clear == ClearMode::Depth ? 1 : Rendering::Samples();
+    if (effect == components.size() && (Target || samples == 1)) {
+        Gpu::SetTarget(Target);
+        DrawCameraPass(*this, standIn.Get());
+        return;
+    }
+
+    int width = RoundToInt(PixelSize().x), height = RoundToInt(PixelSize().y);
+    Ref<RenderTexture> picture = RenderTexture::Borrow(width, height, {.Depth = true, .Samples = samples});
+    Gpu::SetTarget(picture);
+    DrawCameraPass(*this, standIn.Get());
+    if (effect == components.size()) Gpu::Blit(picture, Target);
+    while (effect < components.size()) {
+        Ref<CameraEffect> current = components[effect].As<CameraEffect>();
+        effect = NextEffect(*Owner(), effect + 1);
+        Ref<RenderTexture> result = effect < components.size() ? RenderTexture::Borrow(width, height) : Target;
+        current->Apply(picture, result);
+        picture = result;
+    }
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    boost::mp11::mp_for_each<boost::describe::describe_members<Camera, boost::describe::mod_public>>(
+        [&](auto member) { this->*member.pointer = other.*member.pointer; });
+    Target = other.Target;
+    Owner()->SetPositionAndRotation(other.Owner()->Position(), other.Owner()->Rotation());
+}
+
+Vec2 Camera::PixelSize() const {
+    return Target ? Vec2(Target->Width(), Target->Height()) : Screen::Size();
+}
+
+float Camera::Aspect() const {
+    return PixelSize().x / PixelSize().y;
+}
+
+Mat4 Camera::View() const {
+    Quat back = Inverse(Owner()->Rotation());
+    return Trs(back * -Owner()->Position(), back, Vec3(1));
+}
+
+Mat4 Camera::Projection() const {
+    Vec2 half(OrthographicSize * Aspect(), OrthographicSize);
+    Mat4 lens = Orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, NearClip, FarClip)
+                             : glm::perspectiveLH_NO(FieldOfView * Deg2Rad, Aspect(), NearClip, FarClip);
+    return Trs({LensShift, 0}, {}, Vec3(1)) * lens;
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    Vec4 seen = View() * Vec4(world, 1), clip = Projection() * seen;
+    return {clip.w != 0 ? Vec2(clip) / clip.w * 0.5f + 0.5f : Vec2(), seen.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    return WorldToViewportPoint(world) * Vec3(PixelSize(), 1);
+}
+
+void Camera::OnEnable() {
+    runningCameras.push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(runningCameras, this);
+}
+
+void Camera::OnLoaded() {
+    if (FarClip <= NearClip || (!Orthographic && NearClip <= 0))
+        throw std::runtime_error("NearClip must lie between 0 and FarClip");
+}
+
+}  // namespace vx

@@ -1,0 +1,104 @@
+#include "engine/render/Rendering.h"
+
+#include "base/ScopeExit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+
+namespace vx {
+namespace {
+
+constexpr int smoothSamples = 4;
+
+int screenWidth = 1280, screenHeight = 720;
+std::optional<int> chosenSamples;
+
+[[maybe_unused]] const bool hooked = [] {
+    Scenes::OnUnloaded().Add([] { Environment::Current() = {}; });
+    return true;
+}();
+
+}  // namespace
+
+int Screen::Width() {
+    return screenWidth;
+}
+
+int Screen::Height() {
+    return screenHeight;
+}
+
+Vec2 Screen::Size() {
+    return {screenWidth, screenHeight};
+}
+
+void Screen::SetSize(int width, int height) {
+    screenWidth = std::max(width, 1);
+    screenHeight = std::max(height, 1);
+}
+
+Environment& Environment::Current() {
+    [[clang::no_destroy]] static Environment environment;
+    return environment;
+}
+
+void Rendering::DrawFrame() {
+    Gpu::Drawn() = {};
+    RenderTexture::TrimPool();
+    if (Ref<Camera> first = Camera::Main(); !first || first->Clear == ClearMode::Depth) {
+        Gpu::SetTarget(nullptr);
+        Gpu::Clear(Color::Black, false);
+    }
+    for (size_t i = 0; i < Camera::All().size(); ++i) Camera::All()[i]->Render();
+    Gpu::SetTarget(nullptr);
+    OnOverlay().Raise();
+}
+
+Event<>& Rendering::OnOverlay() {
+    [[clang::no_destroy]] static Event<> event;
+    return event;
+}
+
+Ref<RenderTexture> Rendering::CaptureScreen() {
+    Ref<RenderTexture> picture = RenderTexture::Create(screenWidth, screenHeight, {.Depth = true});
+    ScopeExit restore([former = Gpu::RedirectScreen(picture)] { Gpu::RedirectScreen(former); });
+    DrawFrame();
+    Gpu::SetTarget(picture);
+    Gpu::MakeOpaque();
+    return picture;
+}
+
+Bitmap Rendering::Screenshot() {
+    ScopeExit restore([former = std::exchange(chosenSamples, smoothSamples)] { chosenSamples = former; });
+    return CaptureScreen()->ReadPixels();
+}
+
+int Rendering::Samples() {
+    return chosenSamples.value_or(Gpu::IsSoftware() ? 1 : smoothSamples);
+}
+
+void Rendering::SetSamples(int samples) {
+    chosenSamples = std::max(samples, 1);
+}
+
+void Rendering::Prewarm(const SceneObject& root) {
+    if (!Gpu::HasContext()) return;
+    for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(true)) {
+        renderer->Upload();
+        for (const Ref<Material>& material : renderer->Materials)
+            if (material) Prewarm(*material);
+    }
+}
+
+void Rendering::Prewarm(const Material& material) {
+    if (!Gpu::HasContext()) return;
+    // Drivers finish a shader only at a draw, and once for each kind of target. A quad of no size is draw enough.
+    const std::array<Vertex, 4> nothing{};
+    for (const auto& target : {RenderTexture::Borrow(1, 1, {.Depth = true, .Samples = Samples()}), Ref<RenderTexture>()}) {
+        Gpu::SetTarget(target);
+        Gpu::DrawQuads(nothing, material);
+    }
+}
+
+}  // namespace vx

@@ -1,0 +1,64 @@
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/render/Gpu.h"
+
+namespace vx {
+namespace {
+
+enum class Stage { NotStarted, Current, Ended };
+
+Stage stage = Stage::NotStarted;
+bool isSoftware = false;
+
+bool MakeOffscreenContext(EGLDisplay display) {
+    constexpr EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr) || !eglBindAPI(EGL_OPENGL_ES_API))
+        return false;
+    EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
+    return context != EGL_NO_CONTEXT && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+}
+
+void Begin() {
+    stage = Stage::Current;
+    const GLubyte* name = glGetString(GL_RENDERER);
+    std::string_view renderer = name ? reinterpret_cast<const char*>(name) : "";
+    isSoftware = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+}  // namespace
+
+bool Gpu::HasContext() {
+    return stage == Stage::Current;
+}
+
+void Gpu::EnsureContext() {
+    if (stage == Stage::Current) return;
+    if (stage == Stage::Ended) throw std::logic_error("nothing can be drawn once the window has closed");
+    if (!MakeOffscreenContext(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) &&
+        !MakeOffscreenContext(eglGetDisplay(EGL_DEFAULT_DISPLAY)))
+        throw std::runtime_error("Pictures need OpenGL ES 3, which this machine does not offer.");
+    Begin();
+}
+
+void Gpu::BeginWindowContext() {
+    Begin();
+}
+
+void Gpu::EndWindowContext() {
+    stage = Stage::Ended;
+}
+
+bool Gpu::IsSoftware() {
+    return !HasContext() || isSoftware;
+}
+
+}  // namespace vx
