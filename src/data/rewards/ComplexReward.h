@@ -39,6 +39,8 @@ struct ComplexReward {
 
     /// The contents of a chest grow with the player's league and clan league.
     ServerReward GetReward(SeededRandom& rand, const UserInfoForReward& userInfo, bool isChestReward = false) const;
+    /// Rolls with a generator seeded with 1, so that what a screen shows is what the server grants.
+    ServerReward GetFixedSeedReward(const UserInfoForReward& userInfo) const;
     int32_t GetGuaranteedBlueprintCount(VehicleClassType vehicleClass) const;
     int32_t GetAllBlueprintCount() const;
     /// A summary for debugging.
