@@ -13,6 +13,7 @@
 namespace vx {
 
 struct BalanceFiles;
+struct Catalogue;
 struct DerivedLists;
 
 /// The balance data cannot be read or breaks a rule. Each line of the message names file, record and field.
@@ -22,15 +23,18 @@ struct BalanceError : std::runtime_error {
 
 class DataBase {
 public:
-    /// The file name of the baked database in the content folder, without its extension.
+    using Holders = std::unordered_map<std::type_index, std::unique_ptr<IDataHolder>>;
+
     static constexpr const char* BundleName = "database";
+    /// That bundle's file in the game's content folder.
+    static std::filesystem::path LocalBundle();
 
     /// Null until the first successful fill.
     static const DataBase* Instance();
 
     /// Fills the registry from the baked bundle file. A later call with the same file (a restart of the client,
     /// or the local server beside it) does nothing. Throws `BalanceError` and then leaves `Instance` as it was.
-    static void InitInstanceFromBundle(const std::filesystem::path& bundleFile);
+    static void InitInstanceFromBundle(const std::filesystem::path& bundleFile = LocalBundle());
     /// The same from the sources: a folder that holds balance/, texts/ and panels/.
     static void InitInstanceFromFolder(const std::filesystem::path& contentFolder);
     /// Always fills a new registry. Earlier ones stay alive for whoever still points into them.
@@ -38,6 +42,8 @@ public:
 
     /// Reads and checks every asset without touching `Instance`. Throws `BalanceError`.
     explicit DataBase(const BalanceFiles& files);
+    /// Also lists what the records refer to.
+    DataBase(const BalanceFiles& files, Catalogue& catalogue);
     ~DataBase();
 
     template <class T>
@@ -55,7 +61,9 @@ public:
 private:
     friend struct DerivedLists;
 
-    std::unordered_map<std::type_index, std::unique_ptr<IDataHolder>> holders;
+    void Load(const BalanceFiles& files, Catalogue& catalogue);
+
+    Holders holders;
     std::unique_ptr<const DerivedLists> derived;
 };
 

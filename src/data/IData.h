@@ -18,10 +18,7 @@ struct IDataHolder {
 template <class T>
 class DataHolder : public IDataHolder {
 public:
-    /// Appends the records of one data asset.
-    void Load(std::vector<T> module) {
-        for (T& record : module) datas.push_back(&records.emplace_back(std::move(record)));
-    }
+    const T& Add(T record) { return *datas.emplace_back(&records.emplace_back(std::move(record))); }
     const std::vector<const T*>& Data() const { return datas; }
 
 private:

@@ -17,7 +17,7 @@ struct MonthlyCardData : IData<MonthlyCardData> {
     Reward PurchaseReward;
     Reward DailyReward;
     Reward RenewReward;
-    std::string Title;  ///< Of the daily message.
+    std::string Title;  ///< This and `Text` are the text ids of the daily message.
     std::string Text;
 
     Reward GetTotalReward() const;

@@ -15,6 +15,8 @@ struct SerializableDateTime {
     int32_t Hour = 0;
 
     bool HasValue() const { return Year != 0 && Month != 0 && Day != 0; }
+    /// Whether the calendar has this date.
+    bool IsValid() const;
     /// The least date when it has no value.
     vx::DateTime DateTime() const;
     /// Counts calendar months, with this date's own as 1.

@@ -14,7 +14,7 @@ VX_ENUM(MessageType, none = 0, welcome = 1, welcomeBack = 2);
 
 struct MessageData : IData<MessageData, MessageType> {
     MessageType Type = MessageType::none;
-    std::string Title;
+    std::string Title;  ///< A text id, as is `Text`.
     std::string Text;
     std::string Link;
     vx::Reward Reward;

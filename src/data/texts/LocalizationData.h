@@ -42,5 +42,7 @@ struct LocalizationData : ISingleData<LocalizationData> {
     /// Replaces every row that has the id of `row`.
     void SetString(const LocalizationString& row);
 };
+// Its rows come from the worksheets, not from its file.
+BOOST_DESCRIBE_STRUCT(LocalizationData, (), ())
 
 }  // namespace vx

@@ -36,6 +36,23 @@ float VehicleStatData::GetValue(StatType type) const {
     }
 }
 
+void VehicleStatData::Derive(const std::function<const VehicleStatTypeData*(StatType)>& typeOf) {
+    const auto derive = [&](StatType source, StatType derived) {
+        const VehicleStatTypeData* from = typeOf(source);
+        const VehicleStatTypeData* to = typeOf(derived);
+        if (!from || !to) return 0.0f;
+        return Lerp(to->MinValue, to->MaxValue, InverseLerp(from->MinValue, from->MaxValue, GetValue(source)));
+    };
+    TopSpeed = derive(StatType::POWER, StatType::TopSpeed);
+    Acceleration = derive(StatType::POWER, StatType::Acceleration);
+    Handling = derive(StatType::HANDLING, StatType::Handling);
+    Braking = derive(StatType::HANDLING, StatType::Braking);
+    RespawnSpeed = derive(StatType::REACTION, StatType::RespawnTime);
+    GearSwitchSpeed = derive(StatType::REACTION, StatType::GearSwitchSpeed);
+    NitroPower = derive(StatType::NITRO, StatType::NitroPower);
+    MaxNitro = derive(StatType::NITRO, StatType::MaxNitro);
+}
+
 const VehicleLevelData* VehicleClassData::GetVehicleLevelData(int rankIndex) const {
     return ElementAt(Levels, rankIndex);
 }

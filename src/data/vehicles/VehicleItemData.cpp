@@ -18,6 +18,13 @@ std::optional<int> KindIndex(VehicleItemType kind) {
     return ToInt(kind) - ToInt(VehicleItemType::Color);
 }
 
+template <class Item>
+std::vector<const ItemData*> Pointers(const std::vector<Item>& items) {
+    std::vector<const ItemData*> pointers;
+    for (const Item& item : items) pointers.push_back(&item);
+    return pointers;
+}
+
 }  // namespace
 
 bool ItemData::IsAvaliableForVehicle(VehicleType vehicle) const {
@@ -50,6 +57,13 @@ std::string ItemData::GetRarityName() const {
 
 std::string ItemData::GetGeneralName() const {
     return VehicleItemData::GetVehicleItemTypeName(VehicleItemType);
+}
+
+VehicleItemData::ItemsByKind VehicleItemData::ListItems() const {
+    return {{VehicleItemType::Color, Pointers(Colors)},
+            {VehicleItemType::Vinyl, Pointers(Vinyls)},
+            {VehicleItemType::NitroFX, Pointers(NitroFXs)},
+            {VehicleItemType::Wheel, Pointers(Wheels)}};
 }
 
 const VehicleItemData::ItemsByKind& VehicleItemData::GetAllItems() {

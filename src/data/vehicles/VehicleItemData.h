@@ -104,6 +104,8 @@ struct VehicleItemData : ISingleData<VehicleItemData> {
     Reward Rarity2_SellReward;
     Reward Rarity3_SellReward;
 
+    ItemsByKind ListItems() const;
+    /// `ListItems` of the table in use.
     static const ItemsByKind& GetAllItems();
     /// Empty for a kind that has no items.
     static const std::vector<const ItemData*>& GetItemDatas(VehicleItemType kind);

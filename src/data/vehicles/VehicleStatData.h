@@ -1,6 +1,8 @@
 /// A car's stats at one level, and the kinds of stat with their ranges.
 #pragma once
 
+#include <functional>
+
 #include "core/plain/AssetData.h"
 #include "data/IData.h"
 #include "data/texts/LocalizableData.h"
@@ -8,7 +10,9 @@
 
 namespace vx {
 
-/// `TopSpeed` is in km/h and `RespawnSpeed` in seconds; the others run from 0 to 100.
+struct VehicleStatTypeData;
+
+/// `TopSpeed` is in km/h; the others run from 0 to 100.
 struct VehicleStatData {
     float TopSpeed = 0;
     float Acceleration = 0;
@@ -25,6 +29,9 @@ struct VehicleStatData {
     float NITRO = 0;
 
     float GetValue(StatType type) const;
+    /// Sets the lesser stats, but for `StartBoost`, from the four in capitals: each takes the place in its own range
+    /// that its source has in its. `typeOf` gives the ranges.
+    void Derive(const std::function<const VehicleStatTypeData*(StatType)>& typeOf);
     bool operator==(const VehicleStatData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(VehicleStatData, (),
@@ -35,7 +42,7 @@ struct VehicleStatTypeData : IData<VehicleStatTypeData, StatType>, LocalizableDa
     using StatType = vx::StatType;
 
     StatType Type = StatType::None;
-    float MinValue = 0;  ///< The worst car's value, so above `MaxValue` where less is better.
+    float MinValue = 0;
     float MaxValue = 0;
     AssetData Icon;
     int32_t MaxUpgradingTimesPerCar = 3;
