@@ -12,6 +12,7 @@ struct LocalizationID {
 
     bool operator==(const LocalizationID&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(LocalizationID, (), (id))
 
 /// A record with a name and a description in the current language.
 struct LocalizableData {
