@@ -43,7 +43,8 @@ ChestType GeneralData::GetChestRewardCycle(int playCount) const {
 }
 
 Price GeneralData::GetGemPriceByTime(double remainingSeconds) const {
-    const float t = InverseLerp(static_cast<float>(TimeMin), static_cast<float>(TimeMax), static_cast<float>(remainingSeconds));
+    const float t =
+        InverseLerp(static_cast<float>(TimeMin), static_cast<float>(TimeMax), static_cast<float>(remainingSeconds));
     const float gems = Lerp(static_cast<float>(GemMin), static_cast<float>(GemMax), TimeToGemConvertRatio.Evaluate(t));
     Price price;
     price.AddCurrency(CurrencyType::Hard, std::max(1, RoundToInt(gems)));

@@ -12,10 +12,13 @@ namespace {
 const DateTime Wednesday(2026, 12, 16, 13);
 
 std::string Describe(const MissionData& mission) {
-    return fmt::format("{} {} {} {}/{}", mission.MissionType, mission.TargetValue, mission.Reward1->Reward.GetCurrency(CurrencyType::Soft), mission.ArenaId, mission.VehicleClassType);
+    return fmt::format("{} {} {} {}/{}", mission.MissionType, mission.TargetValue,
+                       mission.Reward1->Reward.GetCurrency(CurrencyType::Soft), mission.ArenaId,
+                       mission.VehicleClassType);
 }
 
-const std::string MissionSlot = R"("Tasks": {"WinXRace": [1, 2], "RaceXTimes": [3, 4], "WinXCash": [5, 6], "EarnXReputation": [7]},
+const std::string MissionSlot =
+    R"("Tasks": {"WinXRace": [1, 2], "RaceXTimes": [3, 4], "WinXCash": [5, 6], "EarnXReputation": [7]},
                                    "Rewards1": ["1 Soft", "2 Soft", "3 Soft"], "Rewards2": ["1 Hard"])";
 
 TEST(Calendar, SeedsAreTheTicksOfTheDayWeekAndMonth) {
@@ -33,7 +36,8 @@ TEST(Calendar, SeedsAreTheTicksOfTheDayWeekAndMonth) {
 
 // Client and server of different versions must agree on these.
 TEST(Calendar, ADayHasItsPinnedMissions) {
-    test::LoadDataBase({{"balance/missions/dailymissions.json", "", R"({"Shared": {"slot": {)" + MissionSlot + R"(}}, "Datas": [
+    test::LoadDataBase(
+        {{"balance/missions/dailymissions.json", "", R"({"Shared": {"slot": {)" + MissionSlot + R"(}}, "Datas": [
         {"Base": "=slot"}, {"Base": "=slot", "RestrictionChance": 100}, {"Base": "=slot", "RestrictionChance": 100},
         {"Base": "=slot", "RestrictionChance": 50, "IsReplaceMission": true}]})"}});
     const auto missionsOf = [](DateTime time) {
@@ -41,8 +45,11 @@ TEST(Calendar, ADayHasItsPinnedMissions) {
         for (const auto& mission : DailyMissionData::GetActualMissions(time)) texts.push_back(Describe(*mission));
         return texts;
     };
-    EXPECT_THAT(missionsOf(Wednesday), testing::ElementsAre("EarnXReputation 7 2 None/None", "WinXCash 6 3 Arena3/None", "RaceXTimes 4 1 None/Class_C", "WinXCash 6 3 None/None"));
-    EXPECT_THAT(missionsOf(Wednesday.Date() - TimeSpan(1)), testing::ElementsAre("WinXRace 1 3 None/None", "EarnXReputation 7 3 None/Class_C", "WinXCash 5 3 None/Class_B", "WinXCash 6 3 None/None"));
+    EXPECT_THAT(missionsOf(Wednesday), testing::ElementsAre("EarnXReputation 7 2 None/None", "WinXCash 6 3 Arena3/None",
+                                                            "RaceXTimes 4 1 None/Class_C", "WinXCash 6 3 None/None"));
+    EXPECT_THAT(missionsOf(Wednesday.Date() - TimeSpan(1)),
+                testing::ElementsAre("WinXRace 1 3 None/None", "EarnXReputation 7 3 None/Class_C",
+                                     "WinXCash 5 3 None/Class_B", "WinXCash 6 3 None/None"));
 
     const std::string seed = DailyMissionData::GetActualSeed(Wednesday);
     EXPECT_EQ(DailyMissionData::GetReplaceMissionIndex(0), 3);
@@ -52,7 +59,8 @@ TEST(Calendar, ADayHasItsPinnedMissions) {
 }
 
 TEST(Calendar, CarMissionsShareOneGeneratorInTheOrderOfTheCars) {
-    test::LoadDataBase({{"balance/missions/vehiclemissions.json", "", "[{" + MissionSlot + "}, {" + MissionSlot + "}]"}});
+    test::LoadDataBase(
+        {{"balance/missions/vehiclemissions.json", "", "[{" + MissionSlot + "}, {" + MissionSlot + "}]"}});
     const MissionData& mission = *VehicleMissionData::GetMissionDataByIndex(VehicleType::Car_002, 1);
     EXPECT_EQ(Describe(mission), "RaceXTimes 4 3 None/None");
     EXPECT_EQ(mission.VehicleType, VehicleType::Car_002);
@@ -74,7 +82,9 @@ TEST(Calendar, ASeriesDrawsACandidateAndARewardForEachFilledSlot) {
 }
 
 TEST(Calendar, AnOffersSeedHoldsForAMomentADayOrForEver) {
-    for (const auto& [type, sameLater, sameTomorrow] : {std::tuple{SeedType::FullRandom, false, false}, {SeedType::Daily, true, false}, {SeedType::Fix, true, true}}) {
+    for (const auto& [type, sameLater, sameTomorrow] : {std::tuple{SeedType::FullRandom, false, false},
+                                                        {SeedType::Daily, true, false},
+                                                        {SeedType::Fix, true, true}}) {
         IAPData offer;
         offer.SeedType = type;
         const int32_t now = offer.GetRandom(Wednesday).Next();
@@ -93,16 +103,23 @@ TEST(Calendar, TheSeasonPicksThePassAndXPClimbsIt) {
 
     for (const auto& [xp, next] : {std::pair{0, 0}, {99, 0}, {100, 1}, {199, 2}, {200, 3}, {9999, 3}})
         EXPECT_EQ(pass.GetNextLevelIndex(Wednesday, xp), next) << xp;
-    for (const auto& [level, xp] : {std::pair{-1, 0}, {0, 100}, {1, 150}, {7, 200}}) EXPECT_EQ(pass.GetNeedXP(Wednesday, level), xp) << level;
+    for (const auto& [level, xp] : {std::pair{-1, 0}, {0, 100}, {1, 150}, {7, 200}})
+        EXPECT_EQ(pass.GetNeedXP(Wednesday, level), xp) << level;
     EXPECT_EQ(pass.GetProgress(Wednesday, 50), 0.25f);
 }
 
 TEST(Mission, DescribesItsTargetAndRestrictions) {
     test::LoadDataBase();
-    const MissionData mission{.MissionType = MissionType::WinXCash, .TargetValue = 12000, .ArenaId = ArenaType::Arena2, .VehicleClassType = VehicleClassType::Class_B, .InSingleRace = true};
-    EXPECT_EQ(mission.GetDescription(), "Win 12,000 coins in races with a Class B car in arena 2, Palm Parade in a single race");
+    const MissionData mission{.MissionType = MissionType::WinXCash,
+                              .TargetValue = 12000,
+                              .ArenaId = ArenaType::Arena2,
+                              .VehicleClassType = VehicleClassType::Class_B,
+                              .InSingleRace = true};
+    EXPECT_EQ(mission.GetDescription(),
+              "Win 12,000 coins in races with a Class B car in arena 2, Palm Parade in a single race");
 
-    MissionRestriction race{ArenaType::Arena2, VehicleType::Car_011, VehicleBrandType::Brand_002, VehicleClassType::Class_B};
+    MissionRestriction race{ArenaType::Arena2, VehicleType::Car_011, VehicleBrandType::Brand_002,
+                            VehicleClassType::Class_B};
     EXPECT_TRUE(mission.IsValidMission(&race));
     race.ArenaType = ArenaType::Arena3;
     EXPECT_FALSE(mission.IsValidMission(&race));
@@ -110,7 +127,9 @@ TEST(Mission, DescribesItsTargetAndRestrictions) {
 
 TEST(Mission, ScoresMergeAndCompleteByTheKindsRule) {
     test::LoadDataBase();
-    for (const auto& [type, merged, completed] : {std::tuple{MissionType::WinXRace, 8.0f, true}, {MissionType::ReachFinishLineXSec, 3.0f, true}, {MissionType::SurviveForXSeconds, 5.0f, false}}) {
+    for (const auto& [type, merged, completed] : {std::tuple{MissionType::WinXRace, 8.0f, true},
+                                                  {MissionType::ReachFinishLineXSec, 3.0f, true},
+                                                  {MissionType::SurviveForXSeconds, 5.0f, false}}) {
         ServerMissionSaveDataList scores{{{type, 5}}};
         scores.Add({{{type, 3}}});
         EXPECT_EQ(scores.GetScore(type), merged) << type;

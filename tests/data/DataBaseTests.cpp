@@ -24,13 +24,15 @@ TEST(DataBase, JoinsTheSixShopFilesInOrderAndFindsRecordsByTheirKey) {
     std::vector<IAPType> firstOfEachFile;
     for (const size_t index : {0, 6, 12, 18, 21, 41}) firstOfEachFile.push_back(IAPData::GetDatas().at(index)->Type);
     using enum IAPType;
-    EXPECT_THAT(firstOfEachFile, testing::ElementsAre(HCPack1, SCPack1, ChestGold, BluePrintC, Arena1, CurrencyBundle1));
+    EXPECT_THAT(firstOfEachFile,
+                testing::ElementsAre(HCPack1, SCPack1, ChestGold, BluePrintC, Arena1, CurrencyBundle1));
 
     EXPECT_EQ(FreeChestData::GetData(ChestSlot::Free2)->rewardReason, ServerRewardReason::FreeChest2);
     EXPECT_EQ(BundleData::GetData(BundleID::wheels)->ID, BundleID::wheels);
     EXPECT_EQ(SoundData::GetData(SoundType::UIBtnClick)->Asset.Path, "Resources/sounds/UIBtnClick.ogg");
     EXPECT_EQ(SoundData::GetData(SoundType::None), nullptr);
-    EXPECT_EQ(VehicleData::GetData(VehicleType::Car_002)->Vehicle_UI, (AssetData{"", "Car_002_UI", "cars/Car_002_UI.xml", "car_002"}));
+    EXPECT_EQ(VehicleData::GetData(VehicleType::Car_002)->Vehicle_UI,
+              (AssetData{"", "Car_002_UI", "cars/Car_002_UI.xml", "car_002"}));
 }
 
 TEST(DataBase, GivesEveryPanelTemplateOneRecord) {
@@ -51,7 +53,8 @@ TEST(DataBase, LoadsTheBakedBundleOnceAndSurvivesAFailedFill) {
     const test::TempDir folder;
     Files::Write(folder / "database.zip", "not a bundle");
     const test::LogCapture log;
-    EXPECT_THAT(ProblemsOf([&] { DataBase::InitInstanceFromBundle(folder / "database.zip"); }), HasSubstr("database.zip"));
+    EXPECT_THAT(ProblemsOf([&] { DataBase::InitInstanceFromBundle(folder / "database.zip"); }),
+                HasSubstr("database.zip"));
     EXPECT_THAT(log.Text(), HasSubstr("database.zip"));
     EXPECT_EQ(ArenaData::GetData(ArenaType::Arena1), arena);
 
@@ -95,22 +98,27 @@ const BadData BadDataCases[] = {
     {"generaldatas", "\"FBPageId\"", R"("BotDatas": [], "FBPageId")", "[0]: BotDatas: must not be empty"},
     {"generaldatas", "\"FBPageId\"", R"("PlayerInitialItems": "9999 Soft", "FBPageId")", "a blueprint of FirstVehicle"},
     {"generaldatas", "\"FBPageId\"", R"("PlayerInitialItems": "1 Car_001", "FBPageId")", "must pay for the first race"},
-    {"generaldatas", "\"FBLoginReward\": \"", "\"FBLoginReward\": \"1 Wheel#99, ", "FBLoginReward.Reward: VehicleItemBlueprints: there is no Wheel 99"},
+    {"generaldatas", "\"FBLoginReward\": \"", "\"FBLoginReward\": \"1 Wheel#99, ",
+     "FBLoginReward.Reward: VehicleItemBlueprints: there is no Wheel 99"},
     {"arenas", "\"=oneWay\"", R"([{"PosX": 0}])", "arenas.json: Arena2: LanesDatas: there must be four lanes"},
     {"arenas", "\"AIParams\"", R"("Segments": [0, 1, 2], "AIParams")", "Arena1: Segments: must reach"},
     {"arenas", "\"Segments\": [", "\"Segments\": [99, ", "Arena1: Segments: an index is outside"},
     {"arenas", "\"AIParams\"", R"("UnlockUserTrophyCount": 9000, "AIParams")", "Arena2: UnlockUserTrophyCount"},
-    {"arenas", "\"AIParams\"", R"("CurveData": "track_forest:a.xml", "AIParams")", "Arena1: CurveData: must be in the bundle"},
+    {"arenas", "\"AIParams\"", R"("CurveData": "track_forest:a.xml", "AIParams")",
+     "Arena1: CurveData: must be in the bundle"},
     {"arenas", "\"=firstChests\"", R"({"Bronze": "1 Gold"})", "Arena1: ChestRewards: a chest cannot hold chests"},
     {"arenas", "\"=firstChests\"", R"({"Bronze": "1 Soft"})", "Arena1: ChestRewards: Silver is missing"},
     {"arenas", "\"Class_C\"", "\"Class_B\"", "Arena1: ChestRewards[Bronze]: BlueprintReward: needs a Class_C entry"},
     {"arenas", "\"1 CarKeyBronze at", "\"3-2 CarKeyBronze at", "RandomRewards: MinimumValue must lie"},
     {"arenas", "\"OpponentCount\": 1", "\"OpponentCount\": 2", "Arena1: CarSeriesData.Slot3: OpponentDistances"},
-    {"vehicles", "\"Vehicle_UI\": \"bundle", R"("UnlockArenaIndex": "Arena2", "Vehicle_UI": "bundle)", "iaps_chests.json: ChestGoldKey: Reward: RandomRewards: no car of Class_A is unlocked at Arena1"},
+    {"vehicles", "\"Vehicle_UI\": \"bundle", R"("UnlockArenaIndex": "Arena2", "Vehicle_UI": "bundle)",
+     "iaps_chests.json: ChestGoldKey: Reward: RandomRewards: no car of Class_A is unlocked at Arena1"},
     {"vehicles", "\"SortIndex\": 2", "\"SortIndex\": 1", "vehicles.json: Car_002: SortIndex"},
     {"vehicles", "\"VehicleStats\"", R"("MaxRank": 4, "VehicleStats")", "Car_001: MaxRank"},
-    {"vehicleclasses", "\"RankMaxLevels\": [4, 7, 10]", "\"RankMaxLevels\": [4, 7, 11]", "Car_001: VehicleStats: must reach"},
-    {"vehicleclasses", "\"FuelRefillPrice\"", R"("FuelRefillTimeMinutes": 0, "FuelRefillPrice")", "Class_C: FuelRefillTimeMinutes"},
+    {"vehicleclasses", "\"RankMaxLevels\": [4, 7, 10]", "\"RankMaxLevels\": [4, 7, 11]",
+     "Car_001: VehicleStats: must reach"},
+    {"vehicleclasses", "\"FuelRefillPrice\"", R"("FuelRefillTimeMinutes": 0, "FuelRefillPrice")",
+     "Class_C: FuelRefillTimeMinutes"},
     {"vehicleitems", "\"Id\": 2,", "\"Id\": 99,", "Color 99: balance/currencies.json has no 2099"},
     {"iap/iaps_scpacks", "\"Price\"", R"("HasDifferentPricePerPurchase": true, "Price")", "SCPack1: PricePerPurchase"},
     {"iap/iaps_scpacks", "\"Fix\"", "\"FullRandom\"", "SCPack1: SeedType"},
@@ -118,9 +126,11 @@ const BadData BadDataCases[] = {
     {"battlepass", "\"Month\": 1,", "\"Month\": 13,", "FirstSeasonMonth: is no date"},
     {"leaguetiers", "\"Rewards\"", R"("GroupMemberCount": 0, "Rewards")", "Tier1: GroupMemberCount"},
     {"freecoinvideos", "\"Arena2\"", "\"Arena3\"", "freecoinvideos.json: ArenaType"},
-    {"missions/vehiclemissions", "", R"([{"Rewards1": ["1 Soft"]}])", "vehiclemissions.json: [0]: Tasks: must not be empty"},
+    {"missions/vehiclemissions", "", R"([{"Rewards1": ["1 Soft"]}])",
+     "vehiclemissions.json: [0]: Tasks: must not be empty"},
     {"missions/vehiclemissions", "", R"([{"Tasks": {"WinXRace": [0]}}])", "Tasks[WinXRace]: needs targets"},
-    {"missions/dailymissions", "\"IsReplaceMission\": true", R"("Tasks": {"WinXRace": [1]})", "[4]: Tasks: the earlier missions could use up"},
+    {"missions/dailymissions", "\"IsReplaceMission\": true", R"("Tasks": {"WinXRace": [1]})",
+     "[4]: Tasks: the earlier missions could use up"},
 };
 
 TEST(DataBase, RefusesBadDataWithFileRecordAndField) {

@@ -38,7 +38,8 @@ TEST_F(Localization, AnnouncesOnlyARealChange) {
 }
 
 TEST_F(Localization, SpacesChineseAndJapaneseForRecordsOnly) {
-    for (const auto& [language, plain, spaced] : {std::tuple{JPN, "私は、猫。", "私は 、 猫。 "}, {CH, "猫，の。", "猫， の。 "}}) {
+    for (const auto& [language, plain, spaced] :
+         {std::tuple{JPN, "私は、猫。", "私は 、 猫。 "}, {CH, "猫，の。", "猫， の。 "}}) {
         LocalizationData::ChangeLocalization(language);
         EXPECT_EQ(LocalizationData::GetText("Hello"), plain);
         EXPECT_EQ(LocalizationData::GetText(LocalizationID{"Hello"}), spaced);
@@ -46,7 +47,16 @@ TEST_F(Localization, SpacesChineseAndJapaneseForRecordsOnly) {
 }
 
 TEST_F(Localization, OffersOnlyEnabledLanguages) {
-    for (const auto& [locale, language] : {std::pair{"de", DE}, {"fr_CA.UTF-8", FR}, {"pt-BR", POR}, {"zh", CH}, {"zh_CN", EN}, {"zh-Hant", EN}, {"hu_HU", EN}, {"es_ES", EN}, {"C", EN}, {"", EN}})
+    for (const auto& [locale, language] : {std::pair{"de", DE},
+                                           {"fr_CA.UTF-8", FR},
+                                           {"pt-BR", POR},
+                                           {"zh", CH},
+                                           {"zh_CN", EN},
+                                           {"zh-Hant", EN},
+                                           {"hu_HU", EN},
+                                           {"es_ES", EN},
+                                           {"C", EN},
+                                           {"", EN}})
         EXPECT_EQ(LocalizationData::GetDefaultLanguage(locale), language) << locale;
     EXPECT_EQ(LanguageData::GetNextLanguage(DE)->Type, POR);
     EXPECT_EQ(LanguageData::GetNextLanguage(VIE)->Type, EN);

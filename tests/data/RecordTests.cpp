@@ -31,7 +31,10 @@ TEST(GeneralData, PricesCoinsAndWaitsInGems) {
 TEST(ArenaData, TrophiesUnlockTheVisibleArenas) {
     test::LoadDataBase();
     const int second = ArenaData::GetData(ArenaType::Arena2)->UnlockUserTrophyCount;
-    for (const auto& [trophies, arena] : {std::pair{-1, ArenaType::Arena1}, {second - 1, ArenaType::Arena1}, {second, ArenaType::Arena2}, {1'000'000, ArenaType::Arena20}})
+    for (const auto& [trophies, arena] : {std::pair{-1, ArenaType::Arena1},
+                                          {second - 1, ArenaType::Arena1},
+                                          {second, ArenaType::Arena2},
+                                          {1'000'000, ArenaType::Arena20}})
         EXPECT_EQ(ArenaData::GetHighestArena(trophies)->Type, arena) << trophies;
     EXPECT_EQ(ArenaData::GetData(ArenaType::Tutorial)->GetArenaNameForChest(), "1");
     EXPECT_TRUE(ArenaData::GetData(ArenaType::Tutorial)->GetTrophiePrice().IsFree());
@@ -52,7 +55,8 @@ TEST(ArenaData, KnowsItsStakesAndLanes) {
 }
 
 TEST(VehicleData, SortsEnabledCarsByClassAndPlace) {
-    test::LoadDataBase({{"balance/vehicles.json", "\"SortIndex\": 2,", "\"SortIndex\": 99,"}, {"balance/vehicles.json", "\"SortIndex\": 3,", "\"SortIndex\": 3, \"Enabled\": false,"}});
+    test::LoadDataBase({{"balance/vehicles.json", "\"SortIndex\": 2,", "\"SortIndex\": 99,"},
+                        {"balance/vehicles.json", "\"SortIndex\": 3,", "\"SortIndex\": 3, \"Enabled\": false,"}});
     EXPECT_EQ(VehicleData::GetNext(VehicleType::Car_001)->Type, VehicleType::Car_004);
     EXPECT_EQ(VehicleData::GetPrevious(VehicleType::Car_011)->Type, VehicleType::Car_002);
     EXPECT_EQ(VehicleData::GetPrevious(VehicleType::Car_001), nullptr);
@@ -90,10 +94,14 @@ TEST(VehicleItemData, AnItemCostsItsOwnBlueprintAndFitsTheCarsItNames) {
     const Price price = vinyl.GetInstallPrice(VehicleClassType::Class_B);
     EXPECT_GT(price.GetCurrencyAmount(Soft), 0);
     EXPECT_EQ(price.Currencies.back(), (CurrencyReward{CurrencyType{2512}, 1}));
-    EXPECT_EQ(vinyl.GetSellReward(3).GetCurrency(Soft), 3 * VehicleItemData::GetSellReward(ItemRarity::None).GetCurrency(Soft));
+    EXPECT_EQ(vinyl.GetSellReward(3).GetCurrency(Soft),
+              3 * VehicleItemData::GetSellReward(ItemRarity::None).GetCurrency(Soft));
     EXPECT_EQ(vinyl.GetRarityName(), "<color=#aaa>Common</color>");
 
-    const auto fits = [&] { return std::pair(vinyl.IsAvaliableForVehicle(VehicleType::Car_001), vinyl.IsAvaliableForVehicle(VehicleType::Car_002)); };
+    const auto fits = [&] {
+        return std::pair(vinyl.IsAvaliableForVehicle(VehicleType::Car_001),
+                         vinyl.IsAvaliableForVehicle(VehicleType::Car_002));
+    };
     vinyl.exceptVehicles = {VehicleType::Car_001};
     EXPECT_EQ(fits(), std::pair(true, true));
     vinyl.NeedVehicleExceptions = true;
@@ -160,7 +168,8 @@ TEST(SharedRecords, TravelAsTheServerExpects) {
     const std::string envelope = R"({"positionData":"AQID","rotationData":"/w==","nitroData":""})";
     EXPECT_EQ(RacePlaybackData::ToJSON(race), envelope);
     EXPECT_EQ(RacePlaybackData::FromJSON(envelope), race);
-    for (const char* bad : {"", "[]", R"({"positionData":""})", R"({"positionData":"!","rotationData":"","nitroData":""})"})
+    for (const char* bad :
+         {"", "[]", R"({"positionData":""})", R"({"positionData":"!","rotationData":"","nitroData":""})"})
         EXPECT_FALSE(RacePlaybackData::FromJSON(bad)) << bad;
 
     const ReceiptData receipt{.platform = Platform::Android, .receipt = "r", .productID = "p"};

@@ -33,11 +33,13 @@ TEST(Reward, MergesLikeGoodsAndIgnoresNone) {
 }
 
 TEST(Reward, RoundsProductsToTheEvenNeighbour) {
-    for (const auto& [amount, factor, product] : {std::tuple{3, 1.5f, 4}, {5, 1.5f, 8}, {-5, 0.5f, -2}, {16'777'217, 1.0f, 16'777'217}}) {
+    for (const auto& [amount, factor, product] :
+         {std::tuple{3, 1.5f, 4}, {5, 1.5f, 8}, {-5, 0.5f, -2}, {16'777'217, 1.0f, 16'777'217}}) {
         Reward reward{.Currencies = {{Soft, amount}, {Hard, amount}}, .Vehicles = {{VehicleType::Car_001, amount}}};
         reward.MultiplyBlueprints(factor);
         reward.MultiplyCurrency(Soft, factor);
-        EXPECT_EQ(reward, (Reward{.Currencies = {{Soft, product}, {Hard, amount}}, .Vehicles = {{VehicleType::Car_001, product}}}));
+        EXPECT_EQ(reward, (Reward{.Currencies = {{Soft, product}, {Hard, amount}},
+                                  .Vehicles = {{VehicleType::Car_001, product}}}));
     }
 }
 
@@ -55,7 +57,8 @@ TEST(ServerReward, TotalsRewardsAndChestsButNotPrices) {
     EXPECT_THAT(grant.GetAllReward()->Currencies, ElementsAre(CurrencyReward{Soft, 40}));
     EXPECT_EQ(fee.GetCurrencyAmount(Hard), 2);
     EXPECT_EQ((grant + grant).GetAllReward()->GetCurrency(Soft), 80);
-    EXPECT_THAT(grant.ConvertToChestReward(), ElementsAre(ChestReward{ChestType::Gold, false, ArenaType::Arena2, 2}, ChestReward{ChestType::Silver, false, ArenaType::Arena2, 1}));
+    EXPECT_THAT(grant.ConvertToChestReward(), ElementsAre(ChestReward{ChestType::Gold, false, ArenaType::Arena2, 2},
+                                                          ChestReward{ChestType::Silver, false, ArenaType::Arena2, 1}));
 
     const auto received = FromJson<ServerReward>(ToJson(grant));
     EXPECT_EQ(received.Reward, grant.Reward);
@@ -65,7 +68,9 @@ TEST(ServerReward, TotalsRewardsAndChestsButNotPrices) {
 
 TEST(Price, TellsTheWaysOfPayingApart) {
     const auto kinds = [](const Price& price) {
-        return std::string(price.IsIAP() ? "store " : "") + (price.IsVideo() ? "video " : "") + (price.IsGameCurrency() ? "currency " : "") + (price.IsFree() ? "free " : "") + (price.IsBadgePrice() ? "badge " : "");
+        return std::string(price.IsIAP() ? "store " : "") + (price.IsVideo() ? "video " : "") +
+               (price.IsGameCurrency() ? "currency " : "") + (price.IsFree() ? "free " : "") +
+               (price.IsBadgePrice() ? "badge " : "");
     };
     EXPECT_EQ(kinds({}), "free ");
     EXPECT_EQ(kinds({.Product = {"pack"}}), "store ");
@@ -94,7 +99,8 @@ TEST(ComplexReward, SummarisesItself) {
 TEST(RandomReward, BlendsTwoTablesByCurrency) {
     const RandomReward first{1, RandomizationMethod::rollChanceOneByOne, {{XP, 5, 1, 1}, {Soft, 10, 10, 20}}};
     const RandomReward second{4, RandomizationMethod::selectOneByWeight, {{Soft, 20, 15, 40}, {Hard, 1, 1, 2}}};
-    EXPECT_EQ(RandomReward::Lerp(first, second, 0.5f), (RandomReward{2, first.Method, {{Soft, 15, 12, 30}, {Hard, 1, 1, 2}, {XP, 5, 1, 1}}}));
+    EXPECT_EQ(RandomReward::Lerp(first, second, 0.5f),
+              (RandomReward{2, first.Method, {{Soft, 15, 12, 30}, {Hard, 1, 1, 2}, {XP, 5, 1, 1}}}));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ std::string Describe(const Reward& reward) {
     std::string text;
     for (const auto& [type, amount] : reward.Currencies) text += fmt::format("{} {}, ", amount, type);
     for (const auto& [car, amount] : reward.Vehicles) text += fmt::format("{} {}, ", amount, car);
-    for (const auto& [kind, id, amount] : reward.VehicleItemBlueprints) text += fmt::format("{} {}#{}, ", amount, kind, id);
+    for (const auto& [kind, id, amount] : reward.VehicleItemBlueprints)
+        text += fmt::format("{} {}#{}, ", amount, kind, id);
     return text;
 }
 
@@ -80,7 +81,8 @@ TEST_F(Roller, GivesUpOnATableThatYieldsNothing) {
 TEST_F(Roller, RollsAFractionOfATableByChance) {
     const RandomReward table{1, selectOneByWeight, {{Soft, 1, 1, 1}}};
     int total = 0;
-    for (int roll = 0; roll < 400; ++roll) total += table.GetMultipleReward(rand, ArenaType::Arena1, 2.25f).GetCurrency(Soft);
+    for (int roll = 0; roll < 400; ++roll)
+        total += table.GetMultipleReward(rand, ArenaType::Arena1, 2.25f).GetCurrency(Soft);
     EXPECT_NEAR(total, 900, 30);
 }
 
@@ -90,8 +92,12 @@ TEST_F(Roller, GivesThePinnedGrant) {
         .Reward = {.Currencies = {{XP, 1}}},
         .RandomRewards = {{2, selectOneByWeight, {{Soft, 60, 10, 99}, {Hard, 40, 1, 9}}}},
         .GuaranteedRewards = {{1, rollChanceOneByOne, {{CarKeyGold, 50, 1, 9}, {Trophies, 90, 1, 9}}}},
-        .BlueprintReward = BlueprintReward{12, {{VehicleClassType::Class_A, {1, 10, 1, 1}}, {VehicleClassType::Class_B, {0, 40, 1, 2}}, {VehicleClassType::Class_C, {2, 101, 2, 3}}}}};
-    EXPECT_EQ(Describe(*reward.GetReward(rand, beginner).Reward), "1 XP, 8 CarKeyGold, 1 Trophies, 13 Soft, 8 Hard, 1 Car_021, 5 Car_003, 3 Car_002, 3 Car_011, ");
+        .BlueprintReward = BlueprintReward{12,
+                                           {{VehicleClassType::Class_A, {1, 10, 1, 1}},
+                                            {VehicleClassType::Class_B, {0, 40, 1, 2}},
+                                            {VehicleClassType::Class_C, {2, 101, 2, 3}}}}};
+    EXPECT_EQ(Describe(*reward.GetReward(rand, beginner).Reward),
+              "1 XP, 8 CarKeyGold, 1 Trophies, 13 Soft, 8 Hard, 1 Car_021, 5 Car_003, 3 Car_002, 3 Car_011, ");
     EXPECT_EQ(DrawsMade(rand), 34);
 }
 
@@ -102,7 +108,8 @@ TEST_F(Roller, DropsTheCardsOfAClassWithoutCars) {
 }
 
 TEST_F(Roller, LeaguesScaleAChestButNotItsTotal) {
-    const ComplexReward chest{.Reward = {.Currencies = {{Soft, 100}, {Hard, 100}}, .Vehicles = {{VehicleType::Car_001, 3}}}};
+    const ComplexReward chest{
+        .Reward = {.Currencies = {{Soft, 100}, {Hard, 100}}, .Vehicles = {{VehicleType::Car_001, 3}}}};
     beginner.LeagueTier = LeagueTier::Tier11;
     beginner.ClanLeagueTier = ClanLeagueTier::ClanTier3;
     ASSERT_EQ(LeagueTierData::GetData(beginner.LeagueTier)->CardDropPercent, 50);
@@ -116,14 +123,18 @@ TEST_F(Roller, LeaguesScaleAChestButNotItsTotal) {
 }
 
 TEST_F(Roller, FillsChestsFromTheirOwnArenaOrThePlayers) {
-    const ComplexReward reward{.ChestRewards = {{ChestType::Gold, false, ArenaType::Arena9, 2}, {ChestType::Silver}, {ChestType::Gold, false, ArenaType::Max}}};
+    const ComplexReward reward{.ChestRewards = {{ChestType::Gold, false, ArenaType::Arena9, 2},
+                                                {ChestType::Silver},
+                                                {ChestType::Gold, false, ArenaType::Max}}};
     const ServerReward grant = reward.GetReward(rand, beginner);
 
     SeededRandom twin(Seed);
     const auto chestOf = [&](ChestType type, ArenaType arena) {
         return ServerChestReward{type, arena, *ArenaData::GetData(arena)->GetChestReward(type, twin, {})};
     };
-    const std::vector expected{chestOf(ChestType::Gold, ArenaType::Arena9), chestOf(ChestType::Gold, ArenaType::Arena9), chestOf(ChestType::Silver, ArenaType::Arena1), ServerChestReward{ChestType::Gold, ArenaType::Max}};
+    const std::vector expected{chestOf(ChestType::Gold, ArenaType::Arena9), chestOf(ChestType::Gold, ArenaType::Arena9),
+                               chestOf(ChestType::Silver, ArenaType::Arena1),
+                               ServerChestReward{ChestType::Gold, ArenaType::Max}};
     EXPECT_EQ(grant.ChestRewards, expected);
     EXPECT_FALSE(grant.Reward);
 }

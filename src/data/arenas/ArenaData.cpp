@@ -53,7 +53,8 @@ int32_t ArenaData::GetEntryPriceAmount() const {
 Price ArenaData::GetTrophiePrice() const {
     SeededRandom rand = TimeUtils::GetRandom(Clock::UtcNow());
     const auto last = GetReward(static_cast<int>(Rewards.size()) - 1, rand, {.LeagueTier = LeagueTier::None});
-    const int32_t trophies = last && last->GetAllReward() ? last->GetAllReward()->GetCurrency(CurrencyType::Trophies) : 0;
+    const int32_t trophies =
+        last && last->GetAllReward() ? last->GetAllReward()->GetCurrency(CurrencyType::Trophies) : 0;
     Price stake;
     if (trophies < 0) stake.AddCurrency(CurrencyType::Trophies, Wrap32(-int64_t{trophies}));
     return stake;
@@ -73,7 +74,8 @@ Reward ArenaData::GetExtraPriceReward() const {
     return reward;
 }
 
-std::optional<ServerReward> ArenaData::GetReward(int positionIndex, SeededRandom& rand, const UserInfoForReward& userInfo) const {
+std::optional<ServerReward> ArenaData::GetReward(int positionIndex, SeededRandom& rand,
+                                                 const UserInfoForReward& userInfo) const {
     const ComplexReward* reward = ElementAt(Rewards, positionIndex);
     return reward ? std::optional(reward->GetReward(rand, userInfo)) : std::nullopt;
 }

@@ -24,7 +24,8 @@ int32_t CarSeriesMissionData::GetTargetValueByVehicleClass(VehicleClassType vehi
     return ByClass(vehicleClass, TargetValue_ClassA, TargetValue_ClassB, TargetValue_ClassC);
 }
 
-std::vector<float> CarSeriesMissionData::GetGlobalOpponentDifficultiesByVehicleClass(VehicleClassType vehicleClass) const {
+std::vector<float> CarSeriesMissionData::GetGlobalOpponentDifficultiesByVehicleClass(
+    VehicleClassType vehicleClass) const {
     return ByClass(vehicleClass, OpponentDifficulties_ClassA, OpponentDifficulties_ClassB, OpponentDifficulties_ClassC);
 }
 
@@ -37,14 +38,16 @@ const CarSeriesMissionSlot* CarSeriesArenaData::GetSlot(int index) const {
 }
 
 int32_t CarSeriesArenaData::GetRewardAmountByVehicleClass(VehicleClassType vehicleClass) const {
-    return ByClass(vehicleClass, RewardBlueprintAmount_ClassA, RewardBlueprintAmount_ClassB, RewardBlueprintAmount_ClassC);
+    return ByClass(vehicleClass, RewardBlueprintAmount_ClassA, RewardBlueprintAmount_ClassB,
+                   RewardBlueprintAmount_ClassC);
 }
 
 Reward CarSeriesArenaData::GetReward(const VehicleData& vehicle) const {
     return {.Vehicles = {{vehicle.Type, GetRewardAmountByVehicleClass(vehicle.ClassType)}}};
 }
 
-std::vector<MissionData> CarSeriesArenaData::GetMissions(DateTime serverTime, ArenaType arena, VehicleClassType vehicleClass) const {
+std::vector<MissionData> CarSeriesArenaData::GetMissions(DateTime serverTime, ArenaType arena,
+                                                         VehicleClassType vehicleClass) const {
     const int64_t week = TimeUtils::GetWeekStart(serverTime).Ticks();
     SeededRandom rand(Wrap32(week + int64_t{ToInt(arena)} * 100 + ToInt(vehicleClass)));
 
@@ -52,15 +55,16 @@ std::vector<MissionData> CarSeriesArenaData::GetMissions(DateTime serverTime, Ar
     for (const CarSeriesMissionSlot* slot : GetSlots()) {
         const CarSeriesMissionData* candidate = PickElement(slot->Missions, rand);
         if (!candidate) continue;
-        missions.push_back({.MissionType = candidate->missionType,
-                            .TargetValue = candidate->GetTargetValueByVehicleClass(vehicleClass),
-                            .Reward1 = PickElement(MissionRewards, rand),
-                            .OpponentCount = candidate->OpponentCount,
-                            .OpponentDistances = candidate->OpponentDistances,
-                            .OpponentDifficulties = candidate->GetGlobalOpponentDifficultiesByVehicleClass(vehicleClass),
-                            .TrackLength = candidate->TrackLength,
-                            .TimeLimit = candidate->TimeLimit,
-                            .TrafficMultiplier = candidate->TrafficMultiplier});
+        missions.push_back(
+            {.MissionType = candidate->missionType,
+             .TargetValue = candidate->GetTargetValueByVehicleClass(vehicleClass),
+             .Reward1 = PickElement(MissionRewards, rand),
+             .OpponentCount = candidate->OpponentCount,
+             .OpponentDistances = candidate->OpponentDistances,
+             .OpponentDifficulties = candidate->GetGlobalOpponentDifficultiesByVehicleClass(vehicleClass),
+             .TrackLength = candidate->TrackLength,
+             .TimeLimit = candidate->TimeLimit,
+             .TrafficMultiplier = candidate->TrafficMultiplier});
     }
     return missions;
 }

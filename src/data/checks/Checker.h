@@ -31,7 +31,8 @@ public:
         template <class T>
         const T* RequireRecord(auto key, std::string_view field) const {
             const T* record = checker.Find<T>(key);
-            if (!record) Require(false, field, fmt::format("{} has no {}", checker.catalogue.Tables.at(typeid(T)), key));
+            if (!record)
+                Require(false, field, fmt::format("{} has no {}", checker.catalogue.Tables.at(typeid(T)), key));
             return record;
         }
         void RequireItem(VehicleItemType kind, int id, std::string_view field) const;
@@ -45,18 +46,30 @@ public:
 
     Rules Of(const auto* record) { return {*this, catalogue.Records.at(record)}; }
     template <class T>
-    Rules Of(const Catalogued<T>& value) { return {*this, value.Place}; }
+    Rules Of(const Catalogued<T>& value) {
+        return {*this, value.Place};
+    }
     template <class T>
-    Rules OfTable() { return {*this, catalogue.Tables.at(typeid(T))}; }
+    Rules OfTable() {
+        return {*this, catalogue.Tables.at(typeid(T))};
+    }
 
     template <class T>
-    const std::vector<const T*>& Table() const { return database.GetDatas<T>(); }
+    const std::vector<const T*>& Table() const {
+        return database.GetDatas<T>();
+    }
     template <class T>
-    const T* Only() const { return Table<T>().front(); }
+    const T* Only() const {
+        return Table<T>().front();
+    }
     template <class T>
-    const T* Find(auto key) const { return database.GetData<T>(key); }
+    const T* Find(auto key) const {
+        return database.GetData<T>(key);
+    }
     template <class T>
-    const std::vector<Catalogued<T>>& All() const { return catalogue.All<T>(); }
+    const std::vector<Catalogued<T>>& All() const {
+        return catalogue.All<T>();
+    }
     std::vector<const ItemData*> Items() const;
     bool HasCar(VehicleClassType vehicleClass, ArenaType unlockedAt) const;
 

@@ -42,7 +42,8 @@ void RequireCar(const Checker::Rules& rules, std::string_view field, VehicleClas
 }
 
 void CheckDrop(const Checker::Rules& rules, std::string_view field, const DropChance& drop, ArenaType arena) {
-    rules.Require(drop.MinimumValue >= 1 && drop.MinimumValue <= drop.MaximumValue, field, "MinimumValue must lie from 1 to MaximumValue");
+    rules.Require(drop.MinimumValue >= 1 && drop.MinimumValue <= drop.MaximumValue, field,
+                  "MinimumValue must lie from 1 to MaximumValue");
     rules.Require(drop.MaximumValue < std::numeric_limits<int32_t>::max(), field, "MaximumValue is too large");
     if (const auto drawn = CurrencyData::ConvertVehicleClass(drop.CurrencyType); drawn != VehicleClassType::None)
         RequireCar(rules, field, drawn, arena);
@@ -56,7 +57,8 @@ void CheckTable(const Checker::Rules& rules, std::string_view field, const Rando
     double totalWeight = 0;
     for (DropChance drop : table.Chances) {
         CheckDrop(rules, field, drop, arena);
-        rules.Require(weighted ? drop.Chance >= LeastWeight : drop.Chance > 0 && drop.Chance <= 100, field, "Chance must be a weight of 0.1 or more, or for rollChanceOneByOne a percentage");
+        rules.Require(weighted ? drop.Chance >= LeastWeight : drop.Chance > 0 && drop.Chance <= 100, field,
+                      "Chance must be a weight of 0.1 or more, or for rollChanceOneByOne a percentage");
         drop.InitExtras(table.Method, 0);
         totalWeight += drop.ModifiedChance;
     }
@@ -69,7 +71,8 @@ void CheckBlueprints(const Checker::Rules& rules, const BlueprintReward& reward,
     int64_t guaranteed = 0;
     float threshold = 0;
     for (const auto& [vehicleClass, data] : reward.classData) {
-        rules.Require(data.ForCarTypesMin >= 1 && data.ForCarTypesMin <= data.ForCarTypesMax, Field, "ForCarTypesMin must lie from 1 to ForCarTypesMax");
+        rules.Require(data.ForCarTypesMin >= 1 && data.ForCarTypesMin <= data.ForCarTypesMax, Field,
+                      "ForCarTypesMin must lie from 1 to ForCarTypesMax");
         rules.Require(data.GuaranteedCount >= 0, Field, "GuaranteedCount must not be negative");
         rules.Require(data.Chance >= threshold, Field, "the classes' Chance is a threshold and must not fall");
         if (data.GuaranteedCount > 0 || data.Chance > threshold) RequireCar(rules, Field, vehicleClass, arena);
@@ -96,8 +99,10 @@ void CheckRewards(Checker& checker) {
     for (const auto& found : checker.All<ComplexReward>()) {
         const auto rules = checker.Of(found);
         const ComplexReward& reward = *found.Value;
-        for (const RandomReward& table : reward.RandomRewards) CheckTable(rules, "RandomRewards", table, found.LowestArena);
-        for (const RandomReward& table : reward.GuaranteedRewards) CheckTable(rules, "GuaranteedRewards", table, found.LowestArena);
+        for (const RandomReward& table : reward.RandomRewards)
+            CheckTable(rules, "RandomRewards", table, found.LowestArena);
+        for (const RandomReward& table : reward.GuaranteedRewards)
+            CheckTable(rules, "GuaranteedRewards", table, found.LowestArena);
         if (reward.BlueprintReward) CheckBlueprints(rules, *reward.BlueprintReward, found.LowestArena);
     }
 }

@@ -13,7 +13,8 @@ void CheckTiers(Checker& checker) {
         const auto rules = checker.Of(tier);
         rules.Require(tier->IDType > previous, "Type", "the table must be in tier order");
         rules.Require(tier->GroupMemberCount > 0, "GroupMemberCount", "must be positive");
-        rules.Require(int64_t{tier->PromotedUserCount} + tier->DemotedUserCount <= tier->GroupMemberCount, "PromotedUserCount", "more move up and down than a group holds");
+        rules.Require(int64_t{tier->PromotedUserCount} + tier->DemotedUserCount <= tier->GroupMemberCount,
+                      "PromotedUserCount", "more move up and down than a group holds");
         previous = tier->IDType;
     }
 }

@@ -40,18 +40,25 @@ void CheckRequiredRows(Checker& checker) {
     CheckKeys<TimeZoneData>(checker, {1});
     CheckKeys<AvatarData>(checker, {1});
     CheckKeys<MonthlyCardData>(checker, {1});
-    CheckKeys<ArenaData, ArenaType>(checker, {ArenaType::Arena1, ArenaType::Arena2, ArenaType::Arena3, ArenaType::Arena4, ArenaType::Arena5, ArenaType::Tutorial});
+    CheckKeys<ArenaData, ArenaType>(checker, {ArenaType::Arena1, ArenaType::Arena2, ArenaType::Arena3,
+                                              ArenaType::Arena4, ArenaType::Arena5, ArenaType::Tutorial});
     CheckKeys<LeagueTierData>(checker, std::vector{LeagueTier::Tier1});
     CheckKeys<ClanLeagueTierData>(checker, std::vector{ClanLeagueTier::ClanTier1});
     CheckKeys<PowerupData>(checker, std::vector{PowerupType::Nitro});
     CheckKeys<FreeChestData>(checker, Named<ChestSlot>({{ChestSlot::DailyLoginPremium, ChestSlot::Free2}}));
     CheckKeys<ChestData>(checker, Named<ChestType>({{ChestType::Bronze, ChestType::Champion}}));
     CheckKeys<SoundData>(checker, Named<SoundType>({{SoundType::Game_Crash, SoundType::Game_PoliceRadio}}));
-    CheckKeys<IAPData>(checker, Named<IAPType>({{IAPType::SCPack1, IAPType::CurrencyBundle3}, {IAPType::ChestBronzeKey, IAPType::ChestGoldKey}}));
-    CheckKeys<LanguageData>(checker, Named<LanguageType>({{LanguageType::EN, LanguageType::CH}, {LanguageType::VIE, LanguageType::VIE}}));
-    CheckKeys<CurrencyData>(checker, Named<CurrencyType>({{CurrencyType::Soft, CurrencyType::BattlePassXP}, {CurrencyType::CarKeyBronze, CurrencyType::CarKeyGold}, {CurrencyType::Video, CurrencyType::Video}}));
-    CheckKeys<VehicleClassData>(checker, Named<VehicleClassType>({{VehicleClassType::Class_C, VehicleClassType::Class_A}}));
-    CheckKeys<VehicleStatTypeData>(checker, Named<StatType>({{StatType::TopSpeed, StatType::RespawnTime}, {StatType::POWER, StatType::GearSwitchSpeed}}));
+    CheckKeys<IAPData>(checker, Named<IAPType>({{IAPType::SCPack1, IAPType::CurrencyBundle3},
+                                                {IAPType::ChestBronzeKey, IAPType::ChestGoldKey}}));
+    CheckKeys<LanguageData>(
+        checker, Named<LanguageType>({{LanguageType::EN, LanguageType::CH}, {LanguageType::VIE, LanguageType::VIE}}));
+    CheckKeys<CurrencyData>(checker, Named<CurrencyType>({{CurrencyType::Soft, CurrencyType::BattlePassXP},
+                                                          {CurrencyType::CarKeyBronze, CurrencyType::CarKeyGold},
+                                                          {CurrencyType::Video, CurrencyType::Video}}));
+    CheckKeys<VehicleClassData>(checker,
+                                Named<VehicleClassType>({{VehicleClassType::Class_C, VehicleClassType::Class_A}}));
+    CheckKeys<VehicleStatTypeData>(checker, Named<StatType>({{StatType::TopSpeed, StatType::RespawnTime},
+                                                             {StatType::POWER, StatType::GearSwitchSpeed}}));
     CheckKeys<TutorialData>(checker, Named<TutorialType>({{TutorialType::Ingame, TutorialType::BattlePass}}));
     CheckKeys<WorldData>(checker);
     CheckKeys<VehicleData>(checker);
@@ -66,7 +73,8 @@ void CheckRequiredRows(Checker& checker) {
 void CheckPanels(Checker& checker) {
     std::set<std::string_view> names;
     for (const UIPanelData* panel : checker.Table<UIPanelData>())
-        checker.Of(panel).Require(names.insert(panel->PanelAsset.Name).second, "PanelAsset", "another template is also named " + panel->PanelAsset.Name);
+        checker.Of(panel).Require(names.insert(panel->PanelAsset.Name).second, "PanelAsset",
+                                  "another template is also named " + panel->PanelAsset.Name);
 }
 
 /// Each tutorial sets the scene for the next, so none may be left out or forgotten.
@@ -75,7 +83,8 @@ void CheckTutorials(Checker& checker) {
         const auto rules = checker.Of(tutorial);
         rules.Require(tutorial->Enabled, "Enabled", "must be true");
         rules.Require(tutorial->NeedToSaveDatabase, "NeedToSaveDatabase", "must be true");
-        rules.Require(!tutorial->AutoCompleteIfConditionsDoesntMatch, "AutoCompleteIfConditionsDoesntMatch", "must be false");
+        rules.Require(!tutorial->AutoCompleteIfConditionsDoesntMatch, "AutoCompleteIfConditionsDoesntMatch",
+                      "must be false");
         const TutorialData* earlier = checker.Find<TutorialData>(tutorial->IDType - 1);
         rules.Require(!earlier || earlier->Priority < tutorial->Priority, "Priority", "must rise with the type");
     }

@@ -5,7 +5,8 @@
 namespace vx {
 
 const UIPanelData* UIPanelData::GetData(std::string_view panelName) {
-    return FindBy(GetDatas(), [](const UIPanelData& panel) { return std::string_view(panel.PanelAsset.Name); }, panelName);
+    return FindBy(
+        GetDatas(), [](const UIPanelData& panel) { return std::string_view(panel.PanelAsset.Name); }, panelName);
 }
 
 std::vector<const UIPanelData*> UIPanelData::GetPreLoadingPanels() {

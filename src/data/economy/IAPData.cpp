@@ -25,7 +25,8 @@ SeededRandom IAPData::GetRandom(DateTime serverTime) const {
 void IAPData::AutoFillPrices() {
     PricePerPurchase.clear();
     for (int purchase = 0; purchase < MaxBuyCount; ++purchase)
-        PricePerPurchase.emplace_back().AddCurrency(CurrencyType::Hard, balanceHelpBasePrice + purchase * balanceHelpIncrease);
+        PricePerPurchase.emplace_back().AddCurrency(CurrencyType::Hard,
+                                                    balanceHelpBasePrice + purchase * balanceHelpIncrease);
 }
 
 }  // namespace vx

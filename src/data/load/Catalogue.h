@@ -22,7 +22,7 @@ struct Reward;
 template <class T>
 struct Catalogued {
     const T* Value;
-    std::string Place;  ///< As in "balance/arenas.json: Arena3: ChestRewards[Gold]".
+    std::string Place;      ///< As in "balance/arenas.json: Arena3: ChestRewards[Gold]".
     ArenaType LowestArena;  ///< The lowest one at which a player can meet the value.
 };
 

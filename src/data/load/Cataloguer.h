@@ -18,7 +18,8 @@ public:
     }
 
 private:
-    Cataloguer(Catalogue& into, std::string name, ArenaType arena) : catalogue(into), place(std::move(name)), lowestArena(arena) {}
+    Cataloguer(Catalogue& into, std::string name, ArenaType arena)
+        : catalogue(into), place(std::move(name)), lowestArena(arena) {}
 
     template <class T>
     void Visit(const T& value) {

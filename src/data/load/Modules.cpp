@@ -63,7 +63,9 @@ public:
 private:
     static std::string PathOf(std::string_view asset) { return fmt::format("balance/{}.json", asset); }
     static ArenaType LowestArenaOf(const auto&) { return ArenaType::Arena1; }
-    static ArenaType LowestArenaOf(const ArenaData& arena) { return arena.IsTutorial() ? ArenaType::Arena1 : arena.Type; }
+    static ArenaType LowestArenaOf(const ArenaData& arena) {
+        return arena.IsTutorial() ? ArenaType::Arena1 : arena.Type;
+    }
 
     const BalanceFiles& files;
     Catalogue& catalogue;
@@ -95,7 +97,9 @@ DataBase::Holders LoadResources(const BalanceFiles& files, Catalogue& catalogue)
     });
     loader.AddModule<TimeZoneData>("timezones");
     loader.AddModule<WorldData>("world");
-    loader.AddModule<VehicleData>("vehicles", [&](auto& vehicles) { DeriveStats(vehicles, loader.Read<VehicleStatTypeData>("vehiclestattypes")); });
+    loader.AddModule<VehicleData>("vehicles", [&](auto& vehicles) {
+        DeriveStats(vehicles, loader.Read<VehicleStatTypeData>("vehiclestattypes"));
+    });
     loader.AddModule<TutorialData>("tutorials");
     loader.AddModule<GeneralData>("generaldatas");
     loader.AddModule<XPSystemData>("xpsystem");

@@ -15,7 +15,8 @@ namespace {
 template <class Record>
 void Restrict(std::string& description, const char* textId, const Record* record) {
     if (!record) return;
-    description = text::Fill(LocalizationData::GetText(textId), {description, record->GetName(), std::to_string(record->IDType)});
+    description =
+        text::Fill(LocalizationData::GetText(textId), {description, record->GetName(), std::to_string(record->IDType)});
 }
 
 template <class Enum>
@@ -47,7 +48,9 @@ std::string MissionData::GetDescription() const {
 }
 
 bool MissionData::IsValidMission(const MissionRestriction* restriction) const {
-    return !restriction || (Allows(ArenaId, restriction->ArenaType) && Allows(VehicleType, restriction->VehicleType) && Allows(VehicleBrandType, restriction->VehicleBrandType) && Allows(VehicleClassType, restriction->VehicleClassType));
+    return !restriction || (Allows(ArenaId, restriction->ArenaType) && Allows(VehicleType, restriction->VehicleType) &&
+                            Allows(VehicleBrandType, restriction->VehicleBrandType) &&
+                            Allows(VehicleClassType, restriction->VehicleClassType));
 }
 
 bool MissionData::IsCompleted(vx::MissionType type, float score) const {

@@ -10,7 +10,8 @@ namespace vx {
 namespace {
 
 /// Draws the kind, the target and the two rewards, in that order.
-std::optional<MissionData> DrawMission(const MissionDifficultyData& slot, SeededRandom& rand, const std::vector<MissionType>& excluded) {
+std::optional<MissionData> DrawMission(const MissionDifficultyData& slot, SeededRandom& rand,
+                                       const std::vector<MissionType>& excluded) {
     std::vector<MissionType> kinds;
     for (const auto& [kind, targets] : slot.Tasks)
         if (std::ranges::count(excluded, kind) == 0) kinds.push_back(kind);
@@ -87,7 +88,8 @@ int DailyMissionData::GetReplaceMissionIndex(int index) {
     return replacement != slots.end() ? static_cast<int>(replacement - slots.begin()) : index;
 }
 
-std::optional<MissionData> DailyMissionData::CreateMission(SeededRandom& rand, const std::vector<MissionType>& excluded) const {
+std::optional<MissionData> DailyMissionData::CreateMission(SeededRandom& rand,
+                                                           const std::vector<MissionType>& excluded) const {
     auto mission = DrawMission(*this, rand, excluded);
     if (!mission) return std::nullopt;
     mission->Kind = MissionKind::Daily;

@@ -20,7 +20,8 @@ public:
 
     void DrawLimit(VehicleClassType vehicleClass, const ClassRewardData& data) {
         const int32_t end = Wrap32(int64_t{data.ForCarTypesMax} + 1);
-        if (end < data.ForCarTypesMin) Log::Error("The car bounds of a blueprint reward of {} are crossed", vehicleClass);
+        if (end < data.ForCarTypesMin)
+            Log::Error("The car bounds of a blueprint reward of {} are crossed", vehicleClass);
         hands[vehicleClass].Limit = end < data.ForCarTypesMin ? 0 : rand.Next(data.ForCarTypesMin, end);
     }
 
@@ -121,7 +122,8 @@ std::string ComplexReward::ToString() const {
         text += "], ";
     }
     for (const ChestReward& chest : ChestRewards)
-        text += fmt::format("{} {} chest ({}), ", chest.Amount, chest.ChestType, chest.ChooseHighestUnlockedArena ? "highest" : vx::ToString(chest.Arena));
+        text += fmt::format("{} {} chest ({}), ", chest.Amount, chest.ChestType,
+                            chest.ChooseHighestUnlockedArena ? "highest" : vx::ToString(chest.Arena));
     return text;
 }
 

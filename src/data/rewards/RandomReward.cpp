@@ -68,7 +68,8 @@ int32_t LerpInt(int32_t from, int32_t to, float t) {
 
 DropChance LerpChance(DropChance from, const DropChance& to, float t) {
     from.Chance = Lerp(from.Chance, to.Chance, t);
-    for (const auto bound : {&DropChance::MinimumValue, &DropChance::MaximumValue, &DropChance::MinimumTypeCount, &DropChance::MaximumTypeCount})
+    for (const auto bound : {&DropChance::MinimumValue, &DropChance::MaximumValue, &DropChance::MinimumTypeCount,
+                             &DropChance::MaximumTypeCount})
         from.*bound = LerpInt(from.*bound, to.*bound, t);
     return from;
 }
@@ -90,7 +91,9 @@ bool DropChance::IsRandomType() const {
     return IsBetween(CurrencyType, CurrencyType::RandomVehicleClassC, CurrencyType::RandomMax);
 }
 
-std::optional<IngameReward> RandomReward::GetRandomReward(SeededRandom& rand, ArenaType highestArenaType, float extraAllDropChanceAmount, bool alwaysAdd, CurrencyType exceptCurrency) const {
+std::optional<IngameReward> RandomReward::GetRandomReward(SeededRandom& rand, ArenaType highestArenaType,
+                                                          float extraAllDropChanceAmount, bool alwaysAdd,
+                                                          CurrencyType exceptCurrency) const {
     if (Chances.empty()) return std::nullopt;
 
     std::vector<DropChance> entries = Chances;
@@ -113,7 +116,8 @@ std::optional<IngameReward> RandomReward::GetRandomReward(SeededRandom& rand, Ar
         DropChance* pick = ListUtils::GetRandomByWeight(open, rand);
         if (alwaysAdd) pick->ModifiedChance = Certain;
         if (Method == selectOneByWeightNoDuplicate) std::erase(open, pick);
-        return tryEntry(*pick, Method == selectOneByWeightLimitCountToMaxItemCount ? std::optional(missing) : std::nullopt);
+        return tryEntry(*pick,
+                        Method == selectOneByWeightLimitCountToMaxItemCount ? std::optional(missing) : std::nullopt);
     };
 
     for (int count = 0, shortPasses = 0; count < MaxItemCount && !open.empty();) {
@@ -126,10 +130,12 @@ std::optional<IngameReward> RandomReward::GetRandomReward(SeededRandom& rand, Ar
     return result;
 }
 
-IngameReward RandomReward::GetMultipleReward(SeededRandom& rand, ArenaType highestArenaType, float mul, float extraAllDropChanceAmount) const {
+IngameReward RandomReward::GetMultipleReward(SeededRandom& rand, ArenaType highestArenaType, float mul,
+                                             float extraAllDropChanceAmount) const {
     IngameReward result;
     const auto roll = [&] {
-        if (const auto rolled = GetRandomReward(rand, highestArenaType, extraAllDropChanceAmount)) result.AddReward(*rolled);
+        if (const auto rolled = GetRandomReward(rand, highestArenaType, extraAllDropChanceAmount))
+            result.AddReward(*rolled);
     };
     const int whole = static_cast<int>(mul);
     for (int i = 0; i < whole; ++i) roll();
@@ -137,7 +143,9 @@ IngameReward RandomReward::GetMultipleReward(SeededRandom& rand, ArenaType highe
     return result;
 }
 
-int RandomReward::AddRewardByChance(SeededRandom& rand, Reward& reward, const DropChance& dropChance, ArenaType highestArenaType, CurrencyType exceptCurrency, bool needReturnCount, std::optional<int> maxCount) {
+int RandomReward::AddRewardByChance(SeededRandom& rand, Reward& reward, const DropChance& dropChance,
+                                    ArenaType highestArenaType, CurrencyType exceptCurrency, bool needReturnCount,
+                                    std::optional<int> maxCount) {
     if (static_cast<float>(rand.NextDouble()) * 100 > dropChance.ModifiedChance) return 0;
 
     const int32_t end = Wrap32(int64_t{dropChance.MaximumValue} + 1);
@@ -148,7 +156,8 @@ int RandomReward::AddRewardByChance(SeededRandom& rand, Reward& reward, const Dr
     int amount = rand.Next(dropChance.MinimumValue, end);
     if (maxCount) amount = std::min(amount, *maxCount);
 
-    const int items = amount > 0 ? Grant(rand, reward, dropChance.CurrencyType, amount, highestArenaType, exceptCurrency) : 0;
+    const int items =
+        amount > 0 ? Grant(rand, reward, dropChance.CurrencyType, amount, highestArenaType, exceptCurrency) : 0;
     return needReturnCount ? amount : items;
 }
 

@@ -85,7 +85,8 @@ std::vector<ChestReward> ServerReward::ConvertToChestReward() const {
 }
 
 bool ServerReward::HasVehicleReward() const {
-    return (Reward && Reward->HasVehicleReward()) || std::ranges::any_of(ChestRewards, &ServerChestReward::HasVehicleReward);
+    return (Reward && Reward->HasVehicleReward()) ||
+           std::ranges::any_of(ChestRewards, &ServerChestReward::HasVehicleReward);
 }
 
 }  // namespace vx

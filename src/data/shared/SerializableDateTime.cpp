@@ -3,7 +3,8 @@
 namespace vx {
 
 bool SerializableDateTime::IsValid() const {
-    return Year >= 1 && Year <= 9999 && Month >= 1 && Month <= 12 && Day >= 1 && Day <= vx::DateTime::DaysInMonth(Year, Month) && Hour >= 0 && Hour < 24;
+    return Year >= 1 && Year <= 9999 && Month >= 1 && Month <= 12 && Day >= 1 &&
+           Day <= vx::DateTime::DaysInMonth(Year, Month) && Hour >= 0 && Hour < 24;
 }
 
 DateTime SerializableDateTime::DateTime() const {

@@ -7,7 +7,11 @@
 namespace vx {
 
 ClanLogoData::ClanLogoData(int32_t id)
-    : logoId(id), backIdx(id >> 16 & 0xFF), backColorIdx(id & 0xFF), frontIdx(id >> 24 & 0xFF), frontColorIdx(id >> 8 & 0xFF) {}
+    : logoId(id),
+      backIdx(id >> 16 & 0xFF),
+      backColorIdx(id & 0xFF),
+      frontIdx(id >> 24 & 0xFF),
+      frontColorIdx(id >> 8 & 0xFF) {}
 
 void ClanLogoData::RefreshLogoId() {
     logoId = Wrap32(((int64_t{frontIdx} * 256 + backIdx) * 256 + frontColorIdx) * 256 + backColorIdx);

@@ -22,7 +22,9 @@ std::u32string_view BreakMarks(LanguageType language) {
 
 LanguageType LanguageOfLocale(std::string_view locale) {
     static const std::map<std::string_view, LanguageType> languages = {
-        {"fr", LanguageType::FR}, {"de", LanguageType::DE}, {"it", LanguageType::IT}, {"ja", LanguageType::JPN}, {"ko", LanguageType::KOR}, {"pt", LanguageType::POR}, {"ru", LanguageType::RU}, {"es", LanguageType::ESP}, {"vi", LanguageType::VIE},
+        {"fr", LanguageType::FR},  {"de", LanguageType::DE},  {"it", LanguageType::IT},
+        {"ja", LanguageType::JPN}, {"ko", LanguageType::KOR}, {"pt", LanguageType::POR},
+        {"ru", LanguageType::RU},  {"es", LanguageType::ESP}, {"vi", LanguageType::VIE},
     };
     const std::string name = text::ToLower(locale.substr(0, locale.find_first_of(".@")));
     // Chinese counts only when the device names neither its simplified nor its traditional form.

@@ -11,7 +11,10 @@ using Column = std::string LocalizationText::*;
 
 /// In the order of `LanguageType`, from English.
 constexpr Column Columns[] = {
-    &LocalizationText::EnglishText, &LocalizationText::FrenchText, &LocalizationText::ItalianText, &LocalizationText::GermanText, &LocalizationText::SpanishText, &LocalizationText::PortugalText, &LocalizationText::RussianText, &LocalizationText::JapaneseText, &LocalizationText::KoreanText, &LocalizationText::ChineseText, &LocalizationText::HungarianText, &LocalizationText::VietnameseText,
+    &LocalizationText::EnglishText, &LocalizationText::FrenchText,    &LocalizationText::ItalianText,
+    &LocalizationText::GermanText,  &LocalizationText::SpanishText,   &LocalizationText::PortugalText,
+    &LocalizationText::RussianText, &LocalizationText::JapaneseText,  &LocalizationText::KoreanText,
+    &LocalizationText::ChineseText, &LocalizationText::HungarianText, &LocalizationText::VietnameseText,
 };
 
 Column ColumnOf(LanguageType language) {

@@ -69,8 +69,10 @@ std::vector<const VehicleData*> VehicleData::GetSortedVehicles(VehicleClassType 
     return Filtered(GetSortedVehicles(), [&](const VehicleData* car) { return car->ClassType == vehicleClass; });
 }
 
-std::vector<const VehicleData*> VehicleData::GetVehicleDatasByClass(VehicleClassType vehicleClass, ArenaType highestArena) {
-    return Filtered(GetSortedVehicles(vehicleClass), [&](const VehicleData* car) { return !car->IsLocked(highestArena); });
+std::vector<const VehicleData*> VehicleData::GetVehicleDatasByClass(VehicleClassType vehicleClass,
+                                                                    ArenaType highestArena) {
+    return Filtered(GetSortedVehicles(vehicleClass),
+                    [&](const VehicleData* car) { return !car->IsLocked(highestArena); });
 }
 
 const VehicleData* VehicleData::GetRandomVehicleDataByClass(SeededRandom& rand, VehicleClassType vehicleClass) {

@@ -94,7 +94,8 @@ std::vector<const ItemData*> VehicleItemData::GetAllItemDataByRarity(ItemRarity 
 }
 
 const ItemData* VehicleItemData::GetRandomItem(VehicleType vehicle, VehicleItemType kind, SeededRandom& rand) {
-    auto items = Filtered(GetItemDatas(kind), [vehicle](const ItemData* item) { return item->IsAvaliableForVehicle(vehicle); });
+    auto items =
+        Filtered(GetItemDatas(kind), [vehicle](const ItemData* item) { return item->IsAvaliableForVehicle(vehicle); });
     ListUtils::Shuffle(items, rand);
     return items.empty() ? nullptr : items.front();
 }
@@ -102,12 +103,14 @@ const ItemData* VehicleItemData::GetRandomItem(VehicleType vehicle, VehicleItemT
 CurrencyType VehicleItemData::GetBlueprintCurrency(VehicleItemType kind, int id) {
     const auto index = KindIndex(kind);
     if (!index) return CurrencyType::None;
-    return static_cast<CurrencyType>(Wrap32(int64_t{id} + FirstBlueprintCurrency + *index * BlueprintCurrenciesPerKind));
+    return static_cast<CurrencyType>(
+        Wrap32(int64_t{id} + FirstBlueprintCurrency + *index * BlueprintCurrenciesPerKind));
 }
 
 const Price* VehicleItemData::GetInstallPrice(VehicleClassType vehicleClass, ItemRarity rarity, VehicleItemType kind) {
     for (const VehicleItemPrice& row : GetData()->InstallPrices)
-        if (row.VehicleClassType == vehicleClass && row.ItemRarity == rarity && row.VehicleItemType == kind) return &row.Price;
+        if (row.VehicleClassType == vehicleClass && row.ItemRarity == rarity && row.VehicleItemType == kind)
+            return &row.Price;
     return nullptr;
 }
 
@@ -130,7 +133,8 @@ std::string VehicleItemData::GetRarityName(ItemRarity rarity, bool colorCoded) {
 }
 
 std::string VehicleItemData::GetVehicleItemTypeName(VehicleItemType kind) {
-    static constexpr std::array ids{"ItemType_color_name"_id, "ItemType_vinyl_name"_id, "ItemType_nitrofx_name"_id, "ItemType_wheel_name"_id};
+    static constexpr std::array ids{"ItemType_color_name"_id, "ItemType_vinyl_name"_id, "ItemType_nitrofx_name"_id,
+                                    "ItemType_wheel_name"_id};
     const auto index = KindIndex(kind);
     return index ? LocalizationData::GetText(ids[static_cast<size_t>(*index)]) : "";
 }

@@ -26,26 +26,30 @@ void BakeDataBase(const Path& content, Output& out) {
     Catalogue catalogue;
     const DataBase database(files, catalogue);
     RequirePast(database.GetDatas<ClanData>().front()->FirstSeasonmMonth, "balance/clandatas.json: FirstSeasonmMonth");
-    RequirePast(database.GetDatas<BattlePassData>().front()->FirstSeasonMonth, "balance/battlepass.json: FirstSeasonMonth");
+    RequirePast(database.GetDatas<BattlePassData>().front()->FirstSeasonMonth,
+                "balance/battlepass.json: FirstSeasonMonth");
 
     for (const auto& [path, contents] : files.Entries) out.Write(DataBase::BundleName, path, contents);
     for (const auto& [asset, place, arena] : catalogue.All<AssetData>())
         if (!asset->Name.empty())
-            out.Require(asset->AssetBundleName.empty() ? Resources : asset->AssetBundleName, std::string(EntryOf(*asset)), place);
+            out.Require(asset->AssetBundleName.empty() ? Resources : asset->AssetBundleName,
+                        std::string(EntryOf(*asset)), place);
     for (const BundleData* bundle : database.GetDatas<BundleData>())
         if (bundle->GetBundleType() != BundleType::InstallTime) out.DeliverOnDemand(ToString(bundle->ID));
 }
 
 void CheckTextIds(const Path& project, const std::vector<Path>& users) {
     std::set<std::string> known;
-    for (const LocalizationString& row : ReadTextTable(BalanceFiles::FromFolder(project / "content"))) known.insert(row.Id.id);
+    for (const LocalizationString& row : ReadTextTable(BalanceFiles::FromFolder(project / "content")))
+        known.insert(row.Id.id);
 
     std::vector<std::string> problems;
     for (const Path& file : users) {
         const std::string source = Files::ReadText(file);
         for (const std::string& id : file.extension() == ".xml" ? TextIdsInTemplate(source) : TextIdsInCode(source))
             if (!known.contains(id))
-                problems.push_back(fmt::format("{}: content/texts has no text {}", file.lexically_relative(project).string(), id));
+                problems.push_back(
+                    fmt::format("{}: content/texts has no text {}", file.lexically_relative(project).string(), id));
     }
     if (!problems.empty()) throw BalanceError(text::Join(problems, "\n"));
 }

@@ -28,7 +28,8 @@ std::set<std::string> TextIdsInCode(std::string_view code) {
     // Searching only the lines that can match keeps a scan of the whole project quick.
     std::string candidates;
     for (const std::string& line : text::Split(code, '\n'))
-        if (!text::Trim(line).starts_with("//") && (line.find('"') != line.npos || line.ends_with("GetText("))) candidates += line;
+        if (!text::Trim(line).starts_with("//") && (line.find('"') != line.npos || line.ends_with("GetText(")))
+            candidates += line;
     std::set<std::string> ids = FirstGroups(candidates, marked);
     ids.merge(FirstGroups(candidates, argument));
     return ids;

@@ -7,7 +7,8 @@ namespace {
 using testing::ElementsAre;
 
 TEST(TextIds, AreFoundInAttributes) {
-    EXPECT_THAT(TextIdsInTemplate(R"(<Panel title="@A_1"><Text text="@B" hint="me@example" note="@ home"/></Panel>)"), ElementsAre("A_1", "B"));
+    EXPECT_THAT(TextIdsInTemplate(R"(<Panel title="@A_1"><Text text="@B" hint="me@example" note="@ home"/></Panel>)"),
+                ElementsAre("A_1", "B"));
 }
 
 TEST(TextIds, AreFoundInCodeWhenWholeOrMarked) {
@@ -17,7 +18,8 @@ TEST(TextIds, AreFoundInCodeWhenWholeOrMarked) {
             "D");
         GetText("Prefix_" + name); // and
         /// as in "Example"_id
-    )"), ElementsAre("A", "B", "C", "D"));
+    )"),
+                ElementsAre("A", "B", "C", "D"));
 }
 
 }  // namespace
