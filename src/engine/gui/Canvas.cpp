@@ -4,6 +4,7 @@
 
 #include "base/ScopeExit.h"
 #include "engine/gui/draw/Painter.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 
 namespace vx {
@@ -31,13 +32,17 @@ Ref<Canvas> Canvas::Instance() {
     return canvas;
 }
 
-void Canvas::FitInto(Vec2 windowPixels) {
-    if (windowPixels.x < 1 || windowPixels.y < 1 || std::exchange(windowSize, windowPixels) == windowPixels) return;
-    size = {Clamp(windowPixels.x / windowPixels.y * Height, MinWidth, MaxWidth), Height};
-    const Vec2 covered = glm::max(glm::round(size * std::min(windowPixels.x / size.x, windowPixels.y / size.y)), 1.f);
-    const Vec2 corner = glm::floor((windowPixels - covered) / 2.f);
-    pixelArea = {corner.x, corner.y, covered.x, covered.y};
-    RequestLayout();
+Vec2 Canvas::Size() {
+    const Vec2 screen = glm::max(Screen::Size(), 1.f);
+    return {Clamp(screen.x * Height / screen.y, MinWidth, MaxWidth), Height};
+}
+
+Rect Canvas::PixelArea() {
+    const Vec2 screen = glm::max(Screen::Size(), 1.f);
+    const Vec2 size = Size();
+    const Vec2 covered = glm::max(glm::round(size * std::min(screen.x / size.x, screen.y / size.y)), 1.f);
+    const Vec2 corner = glm::floor((screen - covered) / 2.f);
+    return Rect::FromMinMax(corner, corner + covered);
 }
 
 void Canvas::RequestLayout() {
@@ -48,12 +53,12 @@ void Canvas::UpdateLayout() {
     const Ref<Canvas> canvas = layingOut ? nullptr : Existing();
     if (!canvas) return;
     const bool sceneChanged = std::exchange(canvas->gatheredAt, Scenes::Revision()) != Scenes::Revision();
-    if (!std::exchange(layoutRequested, false) && !sceneChanged) return;
+    if (!std::exchange(layoutRequested, false) && !sceneChanged && canvas->root->size == Size()) return;
 
     layingOut = true;
     const ScopeExit done([] { layingOut = false; });
     canvas->root->Gather(sceneChanged);
-    canvas->root->Place({0, 0, canvas->size.x, canvas->size.y});
+    canvas->root->Place(Rect::FromMinMax({}, Size()));
 }
 
 Ref<GuiRect> Canvas::ElementAt(Vec2 point) {
@@ -63,13 +68,13 @@ Ref<GuiRect> Canvas::ElementAt(Vec2 point) {
 }
 
 void Canvas::Paint(DrawList& list) {
-    list.Reset(windowSize);
+    list.Reset(Screen::Size());
     if (!IsRunning()) return;
     UpdateLayout();
     const float scale = PixelsPerUnit();
     Painter painter(list, scale);
-    painter.State.ToPixels = {{scale, 0}, {0, scale}, pixelArea.Min()};
-    painter.State.Clip = {pixelArea, {}};
+    painter.State.ToPixels = {{scale, 0}, {0, scale}, PixelArea().Min()};
+    painter.State.Clip = {PixelArea(), {}};
     root->Paint(painter);
 }
 

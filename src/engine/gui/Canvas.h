@@ -22,15 +22,14 @@ public:
     /// The parent for panels.
     const Ref<SceneObject>& Root() const { return Owner(); }
     Ref<GuiRect> GetRect() const { return root; }
-    Vec2 Size() const { return size; }
+    /// Follows the shape of the screen.
+    static Vec2 Size();
 
-    /// Fits the canvas into a window of this many pixels. It follows the real window by itself.
-    void FitInto(Vec2 windowPixels);
-    /// The window's pixels that it covers, from the bottom left; the rest are bars.
-    const Rect& PixelArea() const { return pixelArea; }
-    float PixelsPerUnit() const { return pixelArea.height / Height; }
-    Vec2 FromPixels(Vec2 pixels) const { return (pixels - pixelArea.Min()) / PixelsPerUnit(); }
-    Vec2 ToPixels(Vec2 point) const { return point * PixelsPerUnit() + pixelArea.Min(); }
+    /// The screen's pixels that it covers, from the bottom left; the rest are bars.
+    static Rect PixelArea();
+    static float PixelsPerUnit() { return PixelArea().height / Height; }
+    static Vec2 FromPixels(Vec2 pixels) { return (pixels - PixelArea().Min()) / PixelsPerUnit(); }
+    static Vec2 ToPixels(Vec2 point) { return point * PixelsPerUnit() + PixelArea().Min(); }
 
     /// The topmost element that stops the pointer at a point; empty where the scene behind may have it.
     Ref<GuiRect> ElementAt(Vec2 point);
@@ -45,9 +44,6 @@ public:
 private:
     Ref<GuiRect> root;
     PointerRouter pointers{*this};
-    Vec2 windowSize{MinWidth, Height};
-    Vec2 size{MinWidth, Height};
-    Rect pixelArea{0, 0, MinWidth, Height};
     std::optional<uint64_t> gatheredAt;
 };
 

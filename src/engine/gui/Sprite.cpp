@@ -1,6 +1,7 @@
 #include "engine/gui/Sprite.h"
 
 #include "engine/assets/Bundle.h"
+#include "engine/render/Texture.h"
 
 namespace vx {
 namespace {
@@ -14,5 +15,8 @@ Ref<Sprite> Sprite::Load(const AssetFile& file) {
 }
 
 Sprite::Sprite(Bitmap bitmap) : pixels(std::move(bitmap)), size(pixels.Width, pixels.Height), id(++lastId) {}
+
+Sprite::Sprite(Ref<Texture> shown)
+    : texture(std::move(shown)), size(texture->Width(), texture->Height()), id(++lastId) {}
 
 }  // namespace vx

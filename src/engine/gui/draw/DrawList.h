@@ -41,7 +41,7 @@ struct ClipRegion {
 struct Paint {
     vx::Brush Brush = Brush::Flat;
     int Page = 0;
-    const Texture* OwnTexture = nullptr;
+    Texture* OwnTexture = nullptr;
 
     bool operator==(const Paint&) const = default;
 };

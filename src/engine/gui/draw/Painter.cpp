@@ -10,9 +10,10 @@ namespace vx {
 namespace {
 
 /// Half the width, in pixels, over which a sharp edge fades.
-constexpr float EdgeSoftness = 0.7f;
+constexpr float EdgeSoftness = 0.5f;
 /// A blur fades from this share of its length inside the edge to as much outside.
 constexpr float BlurReach = 0.9f;
+constexpr float GlowSpread = 0.15f;
 /// From this many pixels on, the middle of a plate is worth drawing apart with the cheapest shader.
 constexpr float LargeArea = 60'000;
 /// Larger text is placed on whole pixels.
@@ -55,7 +56,7 @@ Painter::Painter(DrawList& list, float pixelsPerUnit) : list(list), pixelsPerUni
 
 Color32 Painter::Shade(Color color) const {
     const float alpha = color.a * State.Alpha;
-    return Color32::From((color * (alpha * State.Brightness)).WithAlpha(alpha));
+    return Color32::From((color * alpha).WithAlpha(alpha));
 }
 
 void Painter::DrawPlate(const Rect& area, const PlateStyle& style) {
@@ -81,7 +82,8 @@ void Painter::DrawPlate(const Rect& area, const PlateStyle& style) {
         Slab glow = slab;
         glow.FromCentre.Origin += down * (style.Glow.Drop * unit);
         glow.Softness = style.Glow.Blur * BlurReach * unit;
-        glow.Radius = std::min({slab.Radius + glow.Softness / 2, slab.Half.x, slab.Half.y});
+        glow.Half += glow.Softness * GlowSpread;
+        glow.Radius = std::min({slab.Radius + glow.Softness / 2, glow.Half.x, glow.Half.y});
         glow.Fill = {style.Glow.Tint, style.Glow.Tint};
         glow.Border = {};
         DrawSlab(glow, style.Fill.From.a >= 1 && style.Fill.To.a >= 1);
@@ -162,7 +164,7 @@ void Painter::DrawPicture(const Sprite& sprite, const Rect& frame, std::span<con
     if (style.Additive) tint.a = 0;
 
     Paint paint{Brush::Picture, 0, sprite.GetTexture().Get()};
-    Rect uv{0, 0, 1, 1};
+    Rect uv{0, 1, 1, -1};
     if (!paint.OwnTexture) {
         const SpriteAtlas::Entry entry = list.Sprites.Find(sprite);
         paint.Page = entry.Page;

@@ -18,7 +18,6 @@ struct PaintState {
     Affine ToPixels;
     ClipRegion Clip;
     float Alpha = 1;
-    float Brightness = 1;
     /// The colour of the texts and icons that name none; the plate that they stand on sets it.
     std::optional<Color> Ink;
 

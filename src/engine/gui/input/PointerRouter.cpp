@@ -98,6 +98,7 @@ void PointerRouter::Press(int pointerId, Vec2 position) {
     const Ref<SceneObject> pressed = Nearest<PointerHandler>(hit);
     pointer.Hit = hit;
     pointer.Pressed = pressed;
+    if (pointerId == Mouse) Hover(pointer, pressed);
 
     if (const Ref<TextEntry> typing = TextEntry::Focused(); typing && typing->Owner() != pressed) typing->Blur();
     OnAnyPress.Raise(pointer.Event);
@@ -124,10 +125,10 @@ void PointerRouter::Wheel(Vec2 position, float notches) {
     Send(Nearest<WheelHandler>(ObjectAt(position)), &WheelHandler::OnWheel, notches);
 }
 
-void PointerRouter::Cancel() {
-    for (auto& [id, pointer] : std::exchange(pointers, {})) {
-        EndPress(pointer, nullptr);
-        Hover(pointer, nullptr);
+void PointerRouter::Cancel(int pointerId) {
+    if (auto gone = pointers.extract(pointerId)) {
+        EndPress(gone.mapped(), nullptr);
+        Hover(gone.mapped(), nullptr);
     }
 }
 

@@ -20,8 +20,8 @@ public:
     void Press(int pointerId, Vec2 position);
     void Release(int pointerId, Vec2 position);
     void Wheel(Vec2 position, float notches);
-    /// Ends every press without a click, as when the window loses the focus.
-    void Cancel();
+    /// The pointer is gone, and its press ends without a click.
+    void Cancel(int pointerId);
     /// Once a frame: the interface may have changed under a pointer that stands still.
     void Refresh();
 

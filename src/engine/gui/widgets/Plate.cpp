@@ -89,7 +89,8 @@ void Plate::Adjust(PaintState& paint) {
         drawn.Glow.Tint.a *= 1 + PulseDepth * std::sin(2 * Pi * phase);
     }
     if (now.Ink) paint.Ink = now.Ink;
-    paint.Brightness *= now.Brightness;
+    for (Color* part : {&drawn.Fill.From, &drawn.Fill.To, &drawn.Border.Tint})
+        *part = (*part * now.Brightness).WithAlpha(part->a);
     if (now.Scale != 1 || now.Drop != 0) paint.Displace({0, -now.Drop}, now.Scale, GetRect().Area().Center());
 }
 

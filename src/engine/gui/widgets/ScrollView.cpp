@@ -93,7 +93,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
     const bool onBar =
         BarRoom() > 0 && GetRect().ToLocal(event.PressPosition).x > GetRect().Inner().Max().x - BarRoom();
     grip = onBar ? Grip::Bar : Grip::Content;
-    gripPoint = Along(GetRect().ToLocal(event.Position - event.Delta));
+    gripPoint = Along(GetRect().ToLocal(onBar ? event.PressPosition : event.Position - event.Delta));
     gripDistance = Distance();
 }
 
