@@ -170,7 +170,7 @@ int UserData::GetXPLevelByXP(int xp) {
 
 float UserData::GetXPLevelProgressByXP(int xp) {
     const XPSystemData* level = XPSystemData::GetData(xp);
-    if (!level) return 0;
+    if (!level || xp < level->XP) return 0;
     const XPSystemData* next = XPSystemData::GetDataByLevel(level->Level + 1);
     if (!next || next == level) return 1;
     return static_cast<float>(xp - level->XP) / static_cast<float>(next->XP - level->XP);

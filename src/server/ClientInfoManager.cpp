@@ -23,7 +23,7 @@ ClientInfoManager* ClientInfoManager::Instance() {
 }
 
 std::optional<std::string> ClientInfoManager::GetServerVersion() const {
-    return clientInfo ? clientInfo->GetServerVersionForClientVersion(clientVersion) : std::nullopt;
+    return clientInfo ? clientInfo->GetServerVersionForClientVersion(CLIENT_VERSION) : std::nullopt;
 }
 
 Task<> ClientInfoManager::UpdateInfo(bool mayUseCache) {
@@ -37,7 +37,7 @@ bool ClientInfoManager::LoadCachedCopy() {
     try {
         auto cached = FromJson<ClientInfo>(json, CacheKey);
         // A copy that forces an update is never trusted, or mending the file in the storage would reach nobody.
-        if (!cached.GetServerVersionForClientVersion(clientVersion)) return false;
+        if (!cached.GetServerVersionForClientVersion(CLIENT_VERSION)) return false;
         clientInfo = std::move(cached);
         return true;
     } catch (const JsonError& failure) {

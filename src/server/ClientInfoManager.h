@@ -20,7 +20,7 @@ public:
     Task<> UpdateInfo(bool mayUseCache);
 
     bool HasInfo() const { return clientInfo.has_value(); }
-    const std::string& GetClientVersion() const { return clientVersion; }
+    const std::string& GetClientVersion() const { return CLIENT_VERSION; }
     /// None without a file, or when it does not know this client.
     std::optional<std::string> GetServerVersion() const;
     bool IsForceUpdateRequired() const { return !GetServerVersion(); }
@@ -35,7 +35,7 @@ private:
     bool LoadCachedCopy();
     Task<> Download();
 
-    const std::string clientVersion = ClientInfo::OwnClientVersion();
+    const std::string CLIENT_VERSION = ClientInfo::OwnClientVersion();
     std::optional<ClientInfo> clientInfo;
 };
 
