@@ -1,0 +1,214 @@
+#include "engine/render/Gpu.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scenes.h"
+#include "tests/engine/render/Studio.h"
+
+namespace vx {
+namespace {
+
+using Drawing = test::Studio;
+
+TEST_F(Drawing, NeedsNoContextUntilAPictureIsAskedFor) {
+    auto scene = Build("<Model shape='Cube' material='red' position='1 1 0'/>");
+    Loop::Step();
+    Rendering::Prewarm(*scene);
+    EXPECT_FALSE(Gpu::HasContext());
+    EXPECT_EQ(Seen(0.5f, 0.5f), "FF0000");
+    EXPECT_EQ(Seen(-0.5f, 0.5f), "000000");
+    EXPECT_EQ(Seen(0.5f, -0.5f), "000000");
+    EXPECT_LT(glm::distance(camera->WorldToScreenPoint({1, 1, 0}), Vec3(48, 48, 2)), 1e-3f);
+}
+
+TEST_F(Drawing, ShowsOnlyFrontFacesEvenWhenMirrored) {
+    for (auto [placement, color] : {std::pair{"", "FF0000"}, {"rotation='0 180 0'", "000000"}, {"scale='-1 1 1'", "FF0000"}}) {
+        auto scene = Build(std::string("<Model shape='Quad' material='red' ") + placement + "/>");
+        EXPECT_EQ(Seen(), color) << placement;
+        scene->DestroyNow();
+    }
+}
+
+TEST_F(Drawing, BlendsFarToNearOverTheOpaqueAndTheSky) {
+    Provide({{"blue.mat", "<Material shader='unlit' blend='alpha' _Color='0 0 1 0.8'/>"},
+             {"white.mat", "<Material base='blue' _Color='white/0.2'/>"}});
+    Environment::Current().Sky = Material::Create(Shader::FromText("sky", R"(
+        VARYING float height;
+        #ifdef VERTEX
+        void main() { height = aPosition.y; gl_Position = SkyToClip(aPosition); }
+        #else
+        void main() { fragColor = vec4(0, height > 0.0, 0, 1); }
+        #endif)"));
+    Build(R"(<Model shape='Quad' material='white' scale='4' position='0 0 1'/>
+             <Model shape='Quad' material='blue' scale='9' position='0 0 2'/>
+             <Model shape='Quad' material='red' position='0 0 3'/>
+             <Model shape='Quad' material='red' position='-1 0 0'/>)");
+    EXPECT_EQ(Seen(), "5C33D6");
+    EXPECT_EQ(Seen(-0.5f, 0), "FF0000");
+    EXPECT_EQ(Seen(0, 0.9f), "0033CC");
+    EXPECT_EQ(Seen(0, -0.9f), "0000CC");
+    Scenes::Clear();
+    EXPECT_FALSE(Environment::Current().Sky);
+}
+
+TEST_F(Drawing, CullsByLayerViewDistanceAndDisplacement) {
+    auto draws = [] {
+        Rendering::CaptureScreen();
+        return Gpu::Drawn().Draws;
+    };
+    camera->CullingMask = LayerMask::All().Without(7);
+    Build(R"(<Model shape='Cube' material='red'/>
+             <Model shape='Cube' material='red' layer='7'/>
+             <Model shape='Cube' material='red' position='0 0 60' MaxDistance='55'/>
+             <Model shape='Cube' material='red' position='50 0 0'/>
+             <Model shape='Cube' material='red' position='50 0 1'/>)");
+    EXPECT_EQ(draws(), 1);
+    Environment::Current().Displace = [](const Bounds& b) { return b.Transformed(Trs({-50, 0, 0}, {}, Vec3(1))); };
+    EXPECT_EQ(draws(), 2);
+}
+
+TEST_F(Drawing, LightsAndFogs) {
+    Provide({{"lit.mat", "<Material shader='unlit' keywords='LIT'/>"}});
+    Build("<Model shape='Quad' material='lit'/><Object><DirectionalLight Color='#F00' Intensity='0.4'/></Object>");
+    Environment& environment = Environment::Current();
+    environment.AmbientEquator = {0, 0.2f, 0};
+    EXPECT_EQ(Seen(), "663300");
+    environment.Fog = true;
+    environment.FogColor = {0, 0, 1};
+    environment.FogEnd = 1;
+    EXPECT_EQ(Seen(), "0000FF");
+}
+
+TEST_F(Drawing, OwnMaterialsChangeOneRendererAndItsCopiesAreApart) {
+    auto scene = Build("<Model shape='Quad' material='red' position='-1 0 0'/><Model shape='Quad' material='red'/>");
+    auto left = scene->Child(0)->GetComponent<MeshRenderer>();
+    left->OwnMaterial()->SetColor("_Color", {0, 0, 1});
+    Instantiate(left, Vec3(1, 0, 0), Quat());
+    left->OwnMaterial()->SetColor("_Color", Color::White);
+    EXPECT_EQ(Seen(-0.5f) + Seen(0) + Seen(0.5f), "FFFFFF" "FF0000" "0000FF");
+}
+
+TEST_F(Drawing, CombiningKeepsThePictureInOneDrawForEachMaterial) {
+    auto scene = Build(R"(<Model shape='Cube' material='red' position='-1 0 0' scale='-1 1 1'/>
+                          <Model shape='Cube' material='green' rotation='30 40 0'/>
+                          <Model shape='Quad' material='red' position='1 1 0'/>)");
+    Bitmap before = Rendering::CaptureScreen()->ReadPixels();
+    auto target = SceneObject::Create();
+    target->SetPosition({4, 0, 0});
+    MeshRenderer::Combine(scene->GetComponentsInChildren<MeshRenderer>(), *target);
+    scene->SetActive(false);
+    EXPECT_TRUE(Rendering::CaptureScreen()->ReadPixels() == before);
+    EXPECT_EQ(Gpu::Drawn().Draws, 2);
+}
+
+TEST_F(Drawing, TexturesStayUprightThroughTargetsAndEffects) {
+    struct Invert : CameraEffect {
+        Ref<Material> Look = Material::Create(Shader::FromText("invert", R"(
+            #include "shaders/blit.glsl"
+            #pragma pass Unused
+            #pragma pass Invert
+            #ifdef FRAGMENT
+            void main() { fragColor = float(PASS) - texture(_MainTex, (uv + FragmentUv()) / 2.0); }
+            #endif)"));
+        void Apply(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override {
+            Gpu::Blit(source, destination, *Look, 1);
+        }
+    };
+    Color32 red{255, 0, 0}, blue{0, 0, 255};
+    Provide({{"flag.png", Png({red, red, blue, blue})},
+             {"flag.mat", "<Material shader='unlit' keywords='TEXTURED' _MainTex='flag.png'/>"}});
+    Build("<Model shape='Quad' material='flag' scale='4'/>");
+    camera->Target = RenderTexture::Create(32, 16, {.Depth = true, .Samples = 4});
+    for (const char* top : {"FF0000", "00FFFF", "FF0000"}) {
+        camera->Render();
+        EXPECT_EQ(ColorAt(camera->Target->ReadPixels(), 0, 0.5f), top);
+        camera->Owner()->AddComponent<Invert>();
+    }
+}
+
+TEST_F(Drawing, AStandInShaderDrawsCoverageWithSmoothEdges) {
+    Build("<Model shape='Quad' material='green' rotation='0 0 30' scale='2'/>");
+    camera->Background = Color::Clear;
+    camera->Target = RenderTexture::Create(Side, Side, {.Depth = true, .Samples = 4});
+    camera->Render(Shader::FromText("coverage", R"(
+        #ifdef VERTEX
+        void main() { gl_Position = uViewProjection * uModel * vec4(aPosition, 1); }
+        #else
+        void main() { fragColor = vec4(1, 0, 0, 1); }
+        #endif)"));
+    Bitmap picture = camera->Target->ReadPixels();
+    EXPECT_EQ(ColorAt(picture, 0, 0), "FF0000");
+    EXPECT_EQ(picture.At(0, 0)[3], 0);
+    EXPECT_TRUE(std::ranges::any_of(picture.Pixels, [](uint8_t value) { return value > 0 && value < 255; }));
+}
+
+TEST_F(Drawing, UniformsComeFromMaterialThenGlobalsThenDefaults) {
+    Color32 black, blue{0, 0, 255};
+    Provide({{"cube.png", Png({black, black, blue, black, black, black})}});
+    auto material = Material::Create(Shader::FromText("values", R"(
+        #include "shaders/blit.glsl"
+        #pragma keywords ARRAY
+        #pragma default _Red 0.2
+        #pragma sampler _Cube black
+        #ifdef FRAGMENT
+        uniform float _Red;
+        uniform int _Index;
+        uniform vec4 _Greens[50];
+        uniform samplerCube _Cube;
+        void main() {
+            fragColor = vec4(_Red, 0, texture(_Cube, vec3(0, 1, 0)).b, 1);
+            #ifdef ARRAY
+            fragColor.g = _Greens[_Index].y;
+            #endif
+        }
+        #endif)"));
+    auto result = [&] {
+        auto target = RenderTexture::Borrow(2, 2);
+        Gpu::Blit(RenderTexture::Borrow(2, 2), target, *material);
+        return ColorAt(target->ReadPixels(), 0, 0);
+    };
+    EXPECT_EQ(result(), "330000");
+
+    std::vector<Vec4> greens(50);
+    ShaderValues& globals = ShaderGlobals();
+    globals.SetFloat("_Red", 0.4f);
+    globals.SetInt("_Index", 49);
+    globals.SetKeyword("ARRAY", true);
+    globals.SetVectorArray("_Greens", greens);
+    globals.SetTexture("_Cube", Assets::Load<Texture>("cube"));
+    EXPECT_EQ(result(), "6600FF");
+
+    greens[49].y = 1;
+    globals.SetVectorArray("_Greens", greens);
+    material->SetFloat("_Red", 0.6f);
+    EXPECT_EQ(result(), "99FFFF");
+}
+
+TEST_F(Drawing, TheOverlayIsScissoredFromTheBottomLeft) {
+    Rendering::OnOverlay().Add([] {
+        Gpu::SetScissor(Rect{-5, -5, 25, 25});
+        Gpu::Clear(Color::White, false);
+    });
+    EXPECT_EQ(Seen(-0.8f, -0.8f) + Seen(-0.8f, 0.8f), "FFFFFF" "000000");
+}
+
+TEST_F(Drawing, BrokenShadersAndMaterialsNameFileAndLine) {
+    Provide({{"inner.glsl", "\nfloat Wrong() { return missing; }\n"},
+             {"outer.glsl", "\n\n#include \"inner.glsl\"\nvoid main() {}"},
+             {"after.glsl", "#include \"shaders/blit.glsl\"\n\nnonsense here;"},
+             {"pragma.glsl", "\n#pragma pass Main blend=sideways"},
+             {"lost.glsl", "#include \"gone.glsl\""},
+             {"typo.mat", "\n<Material shader='unlit' bend='alpha'/>"},
+             {"picture.mat", "<Material shader='unlit' _MainTex='bad.png'/>"},
+             {"bad.png", "no picture"}});
+    auto fails = [](const char* message) { return testing::ThrowsMessage<FileError>(testing::HasSubstr(message)); };
+    for (auto [name, message] : {std::pair{"outer", "inner.glsl:2: "},
+                                 {"after", "after.glsl:3: "},
+                                 {"pragma", "pragma.glsl:2: 'sideways'"},
+                                 {"lost", "lost.glsl:1: gone.glsl"}})
+        EXPECT_THAT([&] { Assets::Load<Shader>(name)->Compile(); }, fails(message));
+    EXPECT_THAT([] { Assets::Load<Material>("typo"); }, fails("typo.mat:2: bend"));
+    EXPECT_THAT([] { Assets::Load<Material>("picture"); }, fails("picture.mat:1: _MainTex: bad.png"));
+}
+
+}  // namespace
+}  // namespace vx
