@@ -36,7 +36,8 @@ struct Video {
         bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         // With no display SDL falls back on a driver that shows nothing, which only serves when it was asked for.
         std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-        bool isBlind = (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+        bool isBlind =
+            (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
         if (started && !isBlind) return;
         if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("The game needs a display, and none could be opened.");
@@ -158,6 +159,7 @@ void Window::Run() {
 void Window::RunFrame() {
     state->TakeEvents();
     if (Loop::IsPaused()) {
+        Loop::Idle();
         SDL_WaitEventTimeout(nullptr, minimisedWaitMs);
         return;
     }

@@ -25,7 +25,7 @@ public:
 
     /// Runs frames until a quit is requested. `Loop::Shutdown` is left to the caller, while the window still lives.
     void Run();
-    /// Takes in the system's events, steps the loop and waits out the frame. While minimised it only waits.
+    /// Takes in the system's events, steps the loop and waits out the frame. While minimised it idles.
     void RunFrame();
 
 private:

@@ -52,6 +52,7 @@ void Camera::Render(const Ref<Shader>& standIn) {
     int width = RoundToInt(PixelSize().x), height = RoundToInt(PixelSize().y);
     Ref<RenderTexture> picture = RenderTexture::Borrow(width, height, {.Depth = true, .Samples = samples});
     Gpu::SetTarget(picture);
+    if (Clear == ClearMode::Depth) Gpu::Clear(Background, false);
     DrawCameraPass(*this, standIn.Get());
     if (effect == components.size()) Gpu::Blit(picture, Target);
     while (effect < components.size()) {

@@ -9,7 +9,8 @@ namespace vx {
 
 class Shader;
 
-/// `Sky` falls back on the background colour in a scene with no sky; `Depth` draws over what is there.
+/// `Sky` falls back on the background colour in a scene with no sky; `Depth` draws over what is there, unless the
+/// camera has effects.
 VX_ENUM(ClearMode, Sky, Color, Depth);
 
 /// A running camera draws every frame. A disabled one draws only when `Render` is called.

@@ -96,7 +96,7 @@ void Gather(std::vector<Item>& items, LayerMask layers, const Frustum& frustum, 
 
 void DrawSky(const Material& sky) {
     [[clang::no_destroy]] static const Ref<Mesh> cube = Mesh::Cube();
-    // Drawing it as if mirrored shows its inside, whichever side the shader culls by default.
+    // A mirrored transform swaps front and back, which shows the inside; `SkyToClip` ignores the transform itself.
     Gpu::DrawMesh(*cube, 0, sky, Trs({}, {}, Vec3(-1)));
 }
 

@@ -69,7 +69,6 @@ void RunFrame() {
     RaiseAndLog(On(Physics));
     scene.Run(Component::Pass::Late, Clock::DeltaTime());
     scene.DestroyDoomed();
-    RaiseAndLog(On(Effects));
     RaiseAndLog(On(Draw));
     Scheduler::RunEndOfFrame();
     scene.DestroyDoomed();
@@ -90,6 +89,10 @@ void Loop::Step() {
 void Loop::Step(float seconds) {
     Clock::BeginFrame(seconds);
     RunFrame();
+}
+
+void Loop::Idle() {
+    RaiseAndLog(On(Phase::Network));
 }
 
 bool Loop::HasFocus() {

@@ -13,7 +13,8 @@ constexpr float fastestEmitter = 400;
 /// In a box or a ball of size 1 about the origin.
 Vec3 PointIn(EmitterShape shape) {
     while (true) {
-        Vec3 point{CosmeticRandom::Range(-0.5f, 0.5f), CosmeticRandom::Range(-0.5f, 0.5f), CosmeticRandom::Range(-0.5f, 0.5f)};
+        Vec3 point{CosmeticRandom::Range(-0.5f, 0.5f), CosmeticRandom::Range(-0.5f, 0.5f),
+                   CosmeticRandom::Range(-0.5f, 0.5f)};
         if (shape == EmitterShape::Box || glm::length(point) <= 0.5f) return point;
     }
 }
@@ -95,7 +96,8 @@ void ParticleSystem::Advance(float deltaTime) {
 
 void ParticleSystem::EmitOver(float deltaTime, Vec3 travel) {
     if (Prewarm && burstIsDue && loopTime == 0)
-        for (float age = Lifetime.Max; Rate > 0 && age > 0 && ParticleCount() < MaxParticles; age -= 1 / Rate) Spawn(age, {});
+        for (float age = Lifetime.Max; Rate > 0 && age > 0 && ParticleCount() < MaxParticles; age -= 1 / Rate)
+            Spawn(age, {});
     if (std::exchange(burstIsDue, false)) Emit(Burst);
 
     // Each particle is born at its own moment of the frame, so that a fast emitter leaves an even stream.
@@ -166,14 +168,15 @@ void ParticleSystem::Draw(size_t, const Material& material, const Viewpoint& vie
         float sine = std::sin(particle.Rotation * Deg2Rad), cosine = std::cos(particle.Rotation * Deg2Rad);
         Vec3 right = (view.Right * cosine - view.Up * sine) * half, up = (view.Up * cosine + view.Right * sine) * half;
         if (Stretch > 0) {
-            Vec3 flight = MultiplyVector(toWorld, VelocityOf(particle)) * (Stretch / 2);
+            Vec3 flight = MultiplyVector(toWorld, VelocityOf(particle)) * (std::min(Stretch, particle.Age) / 2);
             if (Vec3 across = Normalized(glm::cross(flight, center - view.Position)); across != Vec3()) {
                 right = across * half;
                 up = flight + Normalized(glm::cross(center - view.Position, across)) * half;
                 center -= flight;
             }
         }
-        batch.AddSprite(center, right, up, particle.StartColor * Tint * ColorAlong(ColorOverLife, age), {age, particle.Chance});
+        batch.AddSprite(center, right, up, particle.StartColor * Tint * ColorAlong(ColorOverLife, age),
+                        {age, particle.Chance});
     }
     batch.Draw(material);
 }

@@ -62,3 +62,8 @@ bool Gpu::IsSoftware() {
 }
 
 }  // namespace vx
+
+/// Mesa's drivers lose a few bytes of their own for each shader, which the leak checker is not to hold against us.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libgallium\n";
+}
