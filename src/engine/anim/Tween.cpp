@@ -45,6 +45,23 @@ void EndAll(Predicate matches) {
         if (!state->HasEnded && matches(*state)) state->End();
 }
 
+/// A handle may outlive its tween, and must not keep alive what the tween's functions refer to.
+void ForgetEnded() {
+    for (const auto& state : std::exchange(Running(), {})) {
+        if (state->HasEnded) {
+            state->Begin = nullptr;
+            state->Apply = nullptr;
+        } else {
+            Running().push_back(state);
+        }
+    }
+}
+
+void DropAll() {
+    for (const auto& state : Running()) state->HasEnded = true;
+    ForgetEnded();
+}
+
 void AdvanceAll() {
     for (const auto& state : States(Running())) {
         try {
@@ -55,12 +72,12 @@ void AdvanceAll() {
             state->End();
         }
     }
-    std::erase_if(Running(), [](const auto& state) { return state->HasEnded; });
+    ForgetEnded();
 }
 
 [[maybe_unused]] const bool hooked = [] {
     Loop::On(Loop::Phase::Animation).Add(AdvanceAll);
-    Loop::OnQuit().Add([] { Running().clear(); });
+    Loop::OnQuit().Add(DropAll);
     return true;
 }();
 

@@ -51,7 +51,7 @@ void Canvas::RequestLayout() {
 
 void Canvas::UpdateLayout() {
     const Ref<Canvas> canvas = layingOut ? nullptr : Existing();
-    if (!canvas) return;
+    if (!canvas || !canvas->IsRunning()) return;
     const bool sceneChanged = std::exchange(canvas->gatheredAt, Scenes::Revision()) != Scenes::Revision();
     if (!std::exchange(layoutRequested, false) && !sceneChanged && canvas->root->size == Size()) return;
 

@@ -3,6 +3,7 @@
 #include "engine/gui/widgets/Image.h"
 #include "engine/gui/widgets/Plate.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/Texture.h"
 #include "tests/engine/gui/GuiTest.h"
 
 namespace vx {
@@ -62,6 +63,27 @@ TEST_F(GuiDrawing, PicturesStandUprightAndFillAsDescribed) {
         Get<Image>("a")->SetSprite(sprite);
         EXPECT_EQ(ColorAt(at), color) << attributes;
     }
+
+    ShowOnBlack("<Image name='a' size='400'/>");
+    Get<Image>("a")->SetSprite(MakeRef<Sprite>(Texture::Create(redOverBlue)));
+    EXPECT_EQ(ColorAt({0, 100}), "F00");
+}
+
+TEST_F(GuiDrawing, PicturesStayRightWhenTheAtlasOverflows) {
+    ShowOnBlack("<Image name='kept' size='200' x='-400'/><Image name='changing' size='200'/>");
+    const auto fillingAPage = [](int channel) {
+        Bitmap pixels(1100, 1100);
+        for (size_t at = 0; at < pixels.Pixels.size(); at += 4)
+            pixels.Pixels[at + channel] = pixels.Pixels[at + 3] = 255;
+        return pixels;
+    };
+    Get<Image>("kept")->SetSprite(MakeRef<Sprite>(fillingAPage(0)));
+    const Bitmap green = fillingAPage(1);
+    for (int count = 0; count < SpriteAtlas::MaxPages; ++count) {
+        Get<Image>("changing")->SetSprite(MakeRef<Sprite>(green));
+        EXPECT_EQ(ColorAt({-400, 0}), "F00") << count;
+    }
+    EXPECT_EQ(ColorAt(), "0F0");
 }
 
 TEST_F(GuiDrawing, ALookChangesWithItsStateOverTime) {

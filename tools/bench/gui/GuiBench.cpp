@@ -1,4 +1,4 @@
-/// A screen of over 500 widgets, in which a counter changes and the mouse moves every frame.
+/// A screen of over 500 widgets, in which a counter changes, a card blinks and the mouse moves every frame.
 
 #include "engine/gui/Canvas.h"
 #include "engine/gui/draw/DrawList.h"
@@ -19,7 +19,7 @@ constexpr const char* Screenful = R"(
   <Column pad="24" gap="16">
     <Text name="counter" style="number"/>
     <Grid columns="12" gap="16">
-      <Column look="card" height="156" pad="12" gap="4" repeat="72">
+      <Column name="card" look="card" height="156" pad="12" gap="4" repeat="72">
         <Image sprite="chest-gold" grow="1"/>
         <Text style="tag" text="Arena $index"/>
         <Row look="track" height="36" justify="center">
@@ -36,9 +36,11 @@ void Measure() {
     const Ref<Canvas> canvas = Canvas::Instance();
     const Ref<SceneObject> panel = Instantiate(Template::Parse(Screenful), canvas->Root());
     const Ref<Text> counter = panel->FindDescendant("counter")->GetComponent<Text>();
+    const Ref<SceneObject> lastCard = panel->FindDescendant("card")->Parent()->Children().back();
     int frame = 0;
     const auto step = [&] {
         counter->SetText(std::to_string(++frame));
+        lastCard->SetActive(frame % 2 == 0);
         Input::PushPointer(InputEvent::Kind::PointerMove, Vec2(frame % Screen::Height()));
         Loop::Step();
     };

@@ -7,12 +7,23 @@
 #include "engine/gui/Theme.h"
 #include "engine/gui/draw/Painter.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Loop.h"
 
 namespace vx {
 namespace {
 
 /// Later members of a list come in together with the last of these.
 constexpr int MostStaggered = 8;
+/// The frame that loads a panel may be long, and must not use up the panel's entrance.
+constexpr float LongestFrame = 1.f / 20;
+
+double motionTime = 0;
+
+void AdvanceMotionTime() {
+    motionTime += std::min(Clock::UnscaledDeltaTime(), LongestFrame);
+}
+
+[[maybe_unused]] const bool hooked = (Loop::On(Loop::Phase::Animation).Add(AdvanceMotionTime), true);
 
 }  // namespace
 
@@ -29,12 +40,12 @@ void Entrance::OnLoaded() {
 }
 
 void Entrance::Play(float extraDelay) {
-    startsAt = Clock::RealTime() + delay + extraDelay;
+    startsAt = motionTime + delay + extraDelay;
     leftAt.reset();
 }
 
 float Entrance::Leave() {
-    if (!leftAt) leftAt = Clock::RealTime();
+    if (!leftAt) leftAt = motionTime;
     return GetMotion().LeaveSeconds;
 }
 
@@ -52,8 +63,7 @@ float Entrance::LeaveAll(const Ref<SceneObject>& root) {
 
 void Entrance::Adjust(PaintState& state) {
     const Motion& how = GetMotion();
-    const double now = Clock::RealTime();
-    const auto share = [now](double since, float seconds) { return float(now - since) / std::max(seconds, 1e-3f); };
+    const auto share = [](double since, float seconds) { return float(motionTime - since) / std::max(seconds, 1e-3f); };
     const float arrived = share(startsAt, how.Seconds);
     if (arrived >= 1 && !leftAt) return;
 
