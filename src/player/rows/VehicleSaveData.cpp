@@ -15,15 +15,6 @@ using enum eServerField;
 constexpr Color32 Unpainted{255, 255, 255, 255};
 constexpr Color32 UnpaintedBackground{100, 120, 200, 255};
 
-/// The value of `derived` that lies as far along its range as `value` lies along that of `upgraded`.
-float Derive(StatType derived, StatType upgraded, float value) {
-    const VehicleStatTypeData& from = *VehicleData::GetStatTypeData(upgraded);
-    const VehicleStatTypeData& to = *VehicleData::GetStatTypeData(derived);
-    const float range = from.MaxValue - from.MinValue;
-    const float along = range == 0 ? 0 : std::clamp((value - from.MinValue) / range, 0.0f, 1.0f);
-    return to.MinValue + along * (to.MaxValue - to.MinValue);
-}
-
 }  // namespace
 
 VehicleSaveData::VehicleSaveData(int64_t userId, VehicleType type, int32_t rankIdx, int32_t blueprints, int32_t fuel,
@@ -144,14 +135,7 @@ VehicleStatData VehicleSaveData::GetStatData() const {
     stats.HANDLING = GetVehcileStatValue(StatType::HANDLING);
     stats.REACTION = GetVehcileStatValue(StatType::REACTION);
     stats.NITRO = GetVehcileStatValue(StatType::NITRO);
-    stats.TopSpeed = Derive(StatType::TopSpeed, StatType::POWER, stats.POWER);
-    stats.Acceleration = Derive(StatType::Acceleration, StatType::POWER, stats.POWER);
-    stats.Handling = Derive(StatType::Handling, StatType::HANDLING, stats.HANDLING);
-    stats.Braking = Derive(StatType::Braking, StatType::HANDLING, stats.HANDLING);
-    stats.RespawnSpeed = Derive(StatType::RespawnTime, StatType::REACTION, stats.REACTION);
-    stats.GearSwitchSpeed = Derive(StatType::GearSwitchSpeed, StatType::REACTION, stats.REACTION);
-    stats.NitroPower = Derive(StatType::NitroPower, StatType::NITRO, stats.NITRO);
-    stats.MaxNitro = Derive(StatType::MaxNitro, StatType::NITRO, stats.NITRO);
+    stats.Derive(VehicleData::GetStatTypeData);
     return stats;
 }
 
