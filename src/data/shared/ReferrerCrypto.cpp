@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/Settings.h"
 #include "base/Text.h"
 #include "core/plain/ListUtils.h"
 #include "data/shared/Lookup.h"
@@ -10,15 +11,22 @@ namespace vx {
 
 namespace {
 
-/// No vowels, and no characters that are easily mistaken for each other.
-constexpr std::string_view Alphabet = "BCDFGHJKMNPQRSTVWXZ23456789";
-constexpr int64_t Base = std::ssize(Alphabet);
-constexpr int64_t Multiplier = 7919;
+constexpr int Base = 27;
 constexpr size_t ShortestCode = 4;
 constexpr size_t LongestCode = 11;
 
+std::string Alphabet() {
+    std::string alphabet = Settings::Get("ReferrerAlphabet");
+    if (alphabet.size() != Base) throw std::runtime_error("The setting \"ReferrerAlphabet\" needs 27 characters");
+    return alphabet;
+}
+
+int64_t Multiplier() {
+    return Settings::GetInt("ReferrerMultiplier");
+}
+
 std::string ShuffledDigits(int32_t seed) {
-    std::string digits(Alphabet);
+    std::string digits = Alphabet();
     SeededRandom rand(seed);
     ListUtils::Shuffle(digits, rand);
     return digits;
@@ -27,27 +35,28 @@ std::string ShuffledDigits(int32_t seed) {
 }  // namespace
 
 std::string ReferrerCrypto::Encode(int64_t number) {
-    if (number < 0 || number > std::numeric_limits<int64_t>::max() / Multiplier) return {};
+    if (number < 0 || Multiplier() <= 0 || number > std::numeric_limits<int64_t>::max() / Multiplier()) return {};
     const int32_t seed = SeededRandom(Wrap32(number)).Next(0, Base);
     const std::string digits = ShuffledDigits(seed);
-    std::string code(1, Alphabet[static_cast<size_t>(seed)]);
-    for (int64_t rest = number * Multiplier; rest != 0; rest /= Base) code += digits[static_cast<size_t>(rest % Base)];
-    return code;
+    std::string code(1, Alphabet()[static_cast<size_t>(seed)]);
+    for (int64_t rest = number * Multiplier(); rest != 0; rest /= Base)
+        code += digits[static_cast<size_t>(rest % Base)];
+    return text::ToUpper(code);
 }
 
 int64_t ReferrerCrypto::Decode(std::string_view code) {
     const std::string plain = text::ToUpper(text::Replace(text::Trim(code), " ", ""));
-    if (plain.size() < ShortestCode || plain.size() > LongestCode) return 0;
+    if (plain.size() < ShortestCode || plain.size() > LongestCode || Multiplier() <= 0) return 0;
 
-    const size_t seed = Alphabet.find(plain.front());
-    const std::string digits = ShuffledDigits(seed == std::string_view::npos ? -1 : static_cast<int32_t>(seed));
+    const size_t seed = Alphabet().find(plain.front());
+    const std::string digits = ShuffledDigits(seed == std::string::npos ? -1 : static_cast<int32_t>(seed));
     int64_t sum = 0;
     for (size_t place = plain.size() - 1; place > 0; --place) {
         const size_t digit = digits.find(plain[place]);
         if (digit == std::string::npos) return 0;
         sum = sum * Base + static_cast<int64_t>(digit);
     }
-    return sum / Multiplier;
+    return sum / Multiplier();
 }
 
 }  // namespace vx
