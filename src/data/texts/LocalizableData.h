@@ -10,7 +10,7 @@ namespace vx {
 struct LocalizationID {
     std::string id;
 
-    bool operator==(const LocalizationID&) const = default;
+    auto operator<=>(const LocalizationID&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(LocalizationID, (), (id))
 
