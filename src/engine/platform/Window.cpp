@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "base/Http.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputDevices.h"
@@ -159,7 +160,8 @@ void Window::Run() {
 void Window::RunFrame() {
     state->TakeEvents();
     if (Loop::IsPaused()) {
-        Loop::Idle();
+        // Requests under way must finish now, or they would have timed out when the game comes back.
+        Http::Settle(std::chrono::milliseconds(minimisedWaitMs));
         SDL_WaitEventTimeout(nullptr, minimisedWaitMs);
         return;
     }

@@ -61,7 +61,6 @@ void RunFrame() {
     SceneState& scene = SceneState::Instance();
     RaiseAndLog(On(Input));
     RaiseAndLog(On(Interface));
-    RaiseAndLog(On(Network));
     RunFixedSteps(scene);
     scene.Run(Component::Pass::Update, Clock::DeltaTime());
     Scheduler::RunFrame();
@@ -89,10 +88,6 @@ void Loop::Step() {
 void Loop::Step(float seconds) {
     Clock::BeginFrame(seconds);
     RunFrame();
-}
-
-void Loop::Idle() {
-    RaiseAndLog(On(Phase::Network));
 }
 
 bool Loop::HasFocus() {

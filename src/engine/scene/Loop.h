@@ -6,9 +6,9 @@
 
 namespace vx::Loop {
 
-/// A frame runs: Input, Interface, Network, the fixed steps, the updates, the tasks that are due, Animation, Physics,
+/// A frame runs: Input, Interface, the fixed steps, the updates, the tasks that are due, Animation, Physics,
 /// the late updates, the destruction of objects, Draw, the tasks that wait for the frame's end, Present.
-enum class Phase { Input, Interface, Network, Animation, Physics, Draw, Present };
+enum class Phase { Input, Interface, Animation, Physics, Draw, Present };
 
 /// Listeners may be added from the initialiser of a static.
 Event<>& On(Phase phase);
@@ -17,10 +17,6 @@ Event<>& On(Phase phase);
 void Step();
 /// Runs one frame of the given length.
 void Step(float seconds);
-
-/// Stands in for a frame during a pause: it runs the Network phase alone, so that a request under way does not time
-/// out.
-void Idle();
 
 bool HasFocus();
 /// True while the window is minimised. Losing focus is not a pause.
