@@ -1,0 +1,109 @@
+/// The controller's pieces of screen that belong to no panel.
+
+#include "base/Scheduler.h"
+#include "base/ScopeExit.h"
+#include "engine/anim/Tween.h"
+#include "engine/gui/GuiRect.h"
+#include "player/rows/VehicleSaveData.h"
+#include "ui/UIController.h"
+#include "ui/effects/UICurrencyReceivedEffect.h"
+#include "ui/tutorial/TutorialManager.h"
+
+namespace vx {
+namespace {
+
+constexpr float DarkBackgroundShare = 0.7f;
+constexpr float BackgroundBlendSeconds = 0.5f;
+
+}  // namespace
+
+Task<> UIController::ShowMenu() {
+    ShowMenuBackground(false);
+    PreLoadPanels();
+    co_await ShowOffersAndNews();
+    co_await TutorialManager::Instance()->UpdateTutorialAsync();
+}
+
+Task<> UIController::ShowOffersAndNews() {
+    const TutorialManager::Suspension noTutorials;
+    const ScopeExit releaseInput = [this] { SetInputEnabled(true); };
+    RemoveAllStuckedPanels();
+    co_await ClosePanelAsync<UIIngameResults>();
+
+    ShowPanel<UIMainMenu>();
+    const auto mainMenu = FindPanel<UIMainMenu>();
+    mainMenu->Activate();
+    SetInputEnabled(false);
+    co_await EndOfFrame();
+    ShowTopBarOnTop(true);
+    SetInputEnabled(false);
+    co_await ClosePanelAsync<UISplashMenu>();
+    if (mainMenu.IsAlive()) co_await mainMenu.As<MainMenuRole>()->ShowOffersAndNews();
+}
+
+void UIController::SetInputEnabled(bool inputEnabled) {
+    for (const auto& panel : std::vector(panels))
+        if (panel.IsAlive()) panel->SetInputEnabled(inputEnabled);
+    inputEater->SetActive(!inputEnabled);
+    if (inputEnabled)
+        inputEater->SetAsFirstSibling();
+    else
+        inputEater->SetAsLastSibling();
+}
+
+void UIController::ShowMenuBackground(bool isDark) {
+    wantsBackground = true;
+    RefreshBackground();
+    const Color color = saveData ? Color(saveData->GetBackgroundColor()) : Color::Black;
+    Tween::Tint(guiBackground, (color * (isDark ? DarkBackgroundShare : 1)).WithAlpha(1), BackgroundBlendSeconds);
+}
+
+void UIController::HideMenuBackground() {
+    wantsBackground = false;
+    RefreshBackground();
+}
+
+void UIController::SetShowroom(const Ref<ShowroomRole>& value) {
+    showroom = value;
+    RefreshBackground();
+}
+
+void UIController::SetCarRendering(bool needed) {
+    wantsCarRendering = needed;
+    if (const auto current = showroom.Lock()) current->NeedRendering(needed);
+    RefreshBackground();
+}
+
+void UIController::RefreshBackground() {
+    guiBackgroundCanvas->SetActive(wantsBackground && !(wantsCarRendering && showroom.Lock()));
+}
+
+void UIController::ShowBackgroundCarBlueprint(bool show) {
+    guiCarBlueprint->SetActive(show);
+}
+
+void UIController::SetBackgroundCarBlueprint(Ref<VehicleSaveData> car) {
+    saveData = std::move(car);
+    if (!saveData) ShowBackgroundCarBlueprint(false);
+}
+
+void UIController::ShowTopBarOnTop(bool top) {
+    if (!top) return;
+    ShowPanel<UITopBar>();
+    if (const auto topBar = FindPanel<UITopBar>()) topBar->Owner()->SetAsLastSibling();
+}
+
+void UIController::RefreshTopbar() {
+    if (const auto topBar = GetPanel<TopBarRole>()) topBar->RefreshTopbar();
+}
+
+void UIController::PlayTouchFeedback(Vec2 canvasPosition) {
+    animTouchFeedback->GetComponent<GuiRect>()->SetWorldPosition(canvasPosition);
+    animTouchFeedback->Play();
+}
+
+Ref<UICurrencyReceivedEffect> UIController::GetCurrencyReceivedEffect() {
+    return Instantiate(currencyReceivedEffectTemplate, Owner())->GetComponent<UICurrencyReceivedEffect>();
+}
+
+}  // namespace vx
