@@ -5,6 +5,7 @@
 #pragma pass Solid if=!GHOST
 #pragma pass Depth if=GHOST colorWrite=false
 #pragma pass Ghost if=GHOST blend=premultiplied
+#pragma queue 2000
 #pragma default _GhostFade 1
 #pragma sampler _Vinyl mipmaps clear
 #pragma sampler _RoadLightmapTex repeatY grey

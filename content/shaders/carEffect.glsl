@@ -36,7 +36,7 @@ void main() {
 #ifdef FLAME
     // White hot in the middle while it is young; as it cools its colour shifts round towards the next.
     result.rgb = mix(result.rgb, result.brg * result.a + result.rgb * 0.6, age * age);
-    result.rgb += smoothstep(0.55, 0.9, inside) * (1.0 - age) * (1.0 - age);
+    result.rgb += smoothstep(0.62, 0.95, inside) * (1.0 - age) * (1.0 - age);
 #endif
 #ifdef TEXTURED
     result *= texture(_MainTex, uv);

@@ -59,6 +59,7 @@ Ref<VehicleLogic> VehicleManager::CreateCar(const VehicleSaveData& row, bool isP
     car->SetVehicleData(*row.GetVehicleData(), isPlayer);
     car->VModel->SetCarItems(row);
     car->SetWheels();
+    car->VModel->Prewarm();
     car->SetWorld(*WorldData::GetData(data->WorldType));
     return car;
 }

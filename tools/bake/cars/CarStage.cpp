@@ -30,16 +30,27 @@ std::string BundleOf(VehicleType type) {
     return ToInt(type) <= CarsWithOwnBundle ? fmt::format("car_{:03}", ToInt(type)) : InstallBundle;
 }
 
-/// The car in the paint and on the wheels that the balance gives it.
+Bitmap DrawVinyl(const Path& file) {
+    constexpr int LongestSide = 1024;
+    return RenderSvg(Files::ReadText(file), file, 1, LongestSide);
+}
+
+/// The car with the paint, the vinyl and the wheels that the balance gives it.
 void WriteCard(Output& out, const Path& content, const Path& file) {
     DataBase::InitInstanceFromFolder(content);
     const VehicleData* car = VehicleData::GetData(TypeOf(file));
     if (!car) throw FileError(file, "has no record in balance/vehicles.json");
+    const auto sourceOf = [&](const AssetData& asset, const char* extension) {
+        return content / "cars" / Path(asset.Path).replace_extension(extension);
+    };
     const Vec3 paint(Color(car->GetColor(car->DefaultColorId)->Color).ToVec4());
-    const Path wheel =
-        content / "cars" / Path(car->GetWheel(car->DefaultWheelId)->WheelPrefab.Path).replace_extension(".json");
+    const WheelDesign wheel = WheelDesign::Load(sourceOf(car->GetWheel(car->DefaultWheelId)->WheelPrefab, ".json"));
+    std::optional<Picture> vinyl;
+    if (const VehicleVinylData* item = car->GetVinyl(car->DefaultVinylId); item && !item->VinylTexture.Name.empty())
+        vinyl = Picture::From(DrawVinyl(sourceOf(item->VinylTexture, ".svg")));
+
     const CarDesign design = Racer::Load(file, LoadDecals(content / "cars/decals")).Design;
-    const Picture card = pictures::Card(design, WheelDesign::Load(wheel), paint);
+    const Picture card = pictures::Card(design, wheel, paint, vinyl ? &*vinyl : nullptr);
     out.Write(Resources, fmt::format("cars/{}_Card.png", file.stem().string()), card.ToPng());
 }
 
@@ -55,6 +66,7 @@ void PlanRacers(Plan& plan) {
     const Path decals = plan.Content("cars/decals");
     const Path nitro = plan.Content("cars/nitro.json");
     const Path wheels = plan.Content("cars/wheels");
+    const Path vinyls = plan.Content("cars/vinyls");
     const Path vehicles = plan.Content("balance/vehicles.json");
     const Path items = plan.Content("balance/vehicleitems.json");
     for (const Path& file : plan.List("cars/racers", ".json")) {
@@ -62,7 +74,7 @@ void PlanRacers(Plan& plan) {
         plan.Add(name, {file, decals, nitro}, [=](Output& out) {
             WriteRacer(out, BundleOf(TypeOf(file)), file, LoadDecals(decals), LoadFlames(nitro));
         });
-        plan.Add(name + " card", {file, decals, wheels, vehicles, items},
+        plan.Add(name + " card", {file, decals, wheels, vinyls, vehicles, items},
                  [file, content = plan.Content("")](Output& out) { WriteCard(out, content, file); });
     }
 }
@@ -88,13 +100,12 @@ void PlanWheels(Plan& plan) {
 }
 
 void PlanVinyls(Plan& plan) {
-    constexpr int LongestSide = 1024;
     const Path decals = plan.Content("cars/decals");
     const Path model = plan.Content("cars/racers/Car_011.json");
     const Path wheel = plan.Content("cars/wheels/Wheel_05.json");
     for (const Path& file : plan.List("cars/vinyls", ".svg")) {
         plan.Add(file.stem(), {file, decals, model, wheel}, [=](Output& out) {
-            const Bitmap vinyl = RenderSvg(Files::ReadText(file), file, 1, LongestSide);
+            const Bitmap vinyl = DrawVinyl(file);
             out.Write("vinyls", fmt::format("vinyls/{}.png", file.stem().string()), vinyl.EncodePng());
             const CarDesign car = Racer::Load(model, LoadDecals(decals)).Design;
             out.Write(Resources, IconOf(file),

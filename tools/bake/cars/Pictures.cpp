@@ -31,26 +31,27 @@ float InsideFlame(Vec2 point, float length, float width) {
 
 }  // namespace
 
-Picture Card(const CarDesign& car, const WheelDesign& wheel, Vec3 paint) {
+Picture Card(const CarDesign& car, const WheelDesign& wheel, Vec3 paint, const Picture* vinyl) {
     const Mesh mesh = OnWheels(car, wheel);
     const Vec3 extents = mesh.Measure().Extents();
     return Portrait{.Width = CardSize,
                     .Height = CardSize,
                     .Eye = {6.2f, 2.5f, 7.4f},
-                    .Target = {0, 0.65f, 0.25f},
-                    .FieldOfView = 27,
+                    .Target = {0, 0.65f, 0.2f},
+                    .FieldOfView = 28,
                     .Paint = paint,
+                    .Vinyl = vinyl,
                     .Shadow = {extents.x - 0.15f, extents.z - 0.2f}}
         .Take(mesh);
 }
 
 Picture WheelIcon(const WheelDesign& wheel) {
-    return Portrait{IconSize, IconSize, {2.4f, 0.25f, 0.8f}, {-0.1f, 0, 0}, 17.5f}.Take(wheel.Build(Detail::Showroom));
+    return Portrait{IconSize, IconSize, {2.4f, 0.25f, 0.8f}, {-0.14f, 0, 0}, 18.3f}.Take(wheel.Build(Detail::Showroom));
 }
 
 Picture VinylIcon(const CarDesign& car, const WheelDesign& wheel, const Picture& vinyl) {
-    const Vec3 primer(0.5f, 0.55f, 0.66f);
-    return Portrait{IconSize, IconSize, {6.6f, 5.6f, 5.6f}, {0, 0.5f, 0.15f}, 24.5f, primer, &vinyl}.Take(
+    const Vec3 primer(0.2f, 0.42f, 0.56f);
+    return Portrait{IconSize, IconSize, {6.6f, 5.6f, 5.6f}, {0, 0.5f, 0.15f}, 26, primer, &vinyl}.Take(
         OnWheels(car, wheel));
 }
 

@@ -8,7 +8,7 @@
 namespace vx::bake::pictures {
 
 /// Framed as the game's own picture rig frames a car.
-Picture Card(const CarDesign& car, const WheelDesign& wheel, Vec3 paint);
+Picture Card(const CarDesign& car, const WheelDesign& wheel, Vec3 paint, const Picture* vinyl);
 Picture WheelIcon(const WheelDesign& wheel);
 /// The vinyl as a car wears it.
 Picture VinylIcon(const CarDesign& car, const WheelDesign& wheel, const Picture& vinyl);

@@ -52,8 +52,9 @@ Bounds HitBox(const Vehicle& vehicle) {
     return Bounds::FromCenterSize(box.Center(), box.Size() - HitForgiveness);
 }
 
-Element WithWheelsAndPlate(Element use, const Vehicle& car) {
-    const Vec3 front = car.Wheels[0].Position;
+/// Steered front wheels turn about their outer face, so they are drawn in by `tuck`.
+Element WithWheelsAndPlate(Element use, const Vehicle& car, float tuck = 0) {
+    const Vec3 front = car.Wheels[0].Position - Axis::Right * tuck;
     const Vec3 rear = car.Wheels[1].Position;
     // The plate is bowed with the tail, so flat letters must clear its middle.
     const Vec3 plate = *car.Plate - Vec3(0, 0, 0.022f);
@@ -137,7 +138,7 @@ void WriteRacer(Output& out, const std::string& bundle, const Path& file, const 
     entries.Template("_Ingame", WithRaceParts(WithWheelsAndPlate(entries.Use("cars/RaceCar.xml"), race), race)
                                     .Set("engine", racer.Engine)
                                     .Set("flameColors", fmt::format("{}", fmt::join(flameColors, ", "))));
-    entries.Template("_UI", WithWheelsAndPlate(entries.Use("cars/ShowroomCar.xml"), showroom));
+    entries.Template("_UI", WithWheelsAndPlate(entries.Use("cars/ShowroomCar.xml"), showroom, 0.025f));
 }
 
 void WriteTraffic(Output& out, const std::string& bundle, const Path& file, const Decals& decals) {
