@@ -13,6 +13,8 @@ public:
     virtual ~TopBarRole() = default;
     /// A `backAction` that is set runs in place of the bar's own way back.
     virtual void ShowBackButton(bool show, bool showAll, Action backAction) = 0;
+    /// Takes the back button away for the length of a show, and leaves its action as it is.
+    virtual void ShowBackButtonPatch(bool show) = 0;
     virtual void ShowSecondaryMenus(bool show) = 0;
     virtual void RefreshTopbar() = 0;
 };
@@ -23,6 +25,9 @@ public:
     /// Ends after the last of the popups that greet the player.
     virtual Task<> ShowOffersAndNews() = 0;
     virtual void ShowGUI(bool show) = 0;
+    virtual void RefreshBadges() = 0;
+    virtual void HideCarMenuPaint() = 0;
+    virtual void HideCarShowOff() = 0;
     virtual bool IsTutorialChestEnabled() const = 0;
     virtual void ShowChestTutorialWait() = 0;
 };
