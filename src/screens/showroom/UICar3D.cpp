@@ -10,6 +10,7 @@
 #include "engine/scene/ComponentType.h"
 #include "player/rows/VehicleSaveData.h"
 #include "race/visual/VehicleModel.h"
+#include "ui/UIController.h"
 
 namespace vx {
 namespace {
@@ -40,6 +41,7 @@ void UICar3D::OnLoaded() {
 void UICar3D::OnWake() {
     instance = this;
     slots.resize(CarParents.size());
+    UIController::Instance()->SetShowroom(Ref(this));
 }
 
 void UICar3D::OnEnable() {
@@ -65,6 +67,7 @@ void UICar3D::Refresh(const Ref<VehicleSaveData>& row, int slot) {
         const VehicleData* car = row->GetVehicleData();
         const Ref<SceneObject> original = car ? AssetManager::LoadAsset<SceneObject>(car->Vehicle_UI) : nullptr;
         if (original) place.Car = Instantiate(original, CarParents[slot]);
+        if (slot == 0) UIController::Instance()->SetBackgroundCarBlueprint(row);
     }
     SetCarItems(*row, slot);
     if (const Ref<SceneObject> mirror = place.Car ? place.Car->Find("Model_Mirror") : nullptr) mirror->SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "race/camera/CameraShakeSystem.h"
 #include "screens/showroom/CameraTargetParams.h"
+#include "ui/MenuRoles.h"
 
 namespace vx {
 
@@ -15,7 +16,7 @@ struct AssetData;
 class VehicleModel;
 class VehicleSaveData;
 
-class UICar3D : public Component {
+class UICar3D : public Component, public ShowroomRole {
 public:
     using CameraTargetType = vx::CameraTargetType;
 
@@ -38,7 +39,7 @@ public:
     Color GetVehicleColor() const;
 
     void SetCameraTarget(CameraTargetType target, bool instant = false);
-    void NeedRendering(bool on) { Camera->SetEnabled(on); }
+    void NeedRendering(bool on) override { Camera->SetEnabled(on); }
     void AllowAutoRotation(bool on, float speed);
     /// While off, the pivot stays as it was dragged.
     void AllowAutoRotationSwing(bool on) { autoRotationSwing = on; }

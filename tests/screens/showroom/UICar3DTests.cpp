@@ -1,9 +1,12 @@
 #include "screens/showroom/UICar3D.h"
 
 #include "data/vehicles/VehicleItemData.h"
+#include "engine/gui/Canvas.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "player/rows/VehicleSaveData.h"
 #include "race/autopilot/StandaloneRace.h"
 #include "race/visual/VehicleModel.h"
@@ -89,6 +92,29 @@ TEST_F(Showroom, AskingForTheCurrentPlacementLetsTheAutoRotationGoOn) {
     showroom->AllowAutoRotation(false, 12);
     showroom->UpdateCameraTransition(1, true);
     EXPECT_NEAR(Angle(start, pivot->Rotation()), 60, 0.1f);
+}
+
+TEST_F(Showroom, ADragHoldsTheCameraUntilItEndsOrItsPanelGoes) {
+    const auto area = [] { return Instantiate(Assets::Load<Template>("CarRotator"), Canvas::Instance()->Root()); };
+    const Ref<SceneObject> underneath = area();
+    showroom->SetCameraTarget(CameraTargetType::carmenu);
+    for (bool panelGoes : {false, true}) {
+        const Ref<SceneObject> onTop = area();
+        Run(120);
+        const float rest = pivot->EulerAngles().y;
+        Input::PushPointer(InputEvent::Kind::PointerDown, {400, 360});
+        Run(2);
+        Input::PushPointer(InputEvent::Kind::PointerMove, {700, 360});
+        Run(60);
+        EXPECT_NEAR(DeltaAngle(rest, pivot->EulerAngles().y), 60, 3);
+
+        if (panelGoes)
+            onTop->Destroy();
+        else
+            Input::PushPointer(InputEvent::Kind::PointerUp, {700, 360});
+        Run(90);
+        EXPECT_NEAR(DeltaAngle(rest, pivot->EulerAngles().y), 0, 3);
+    }
 }
 
 TEST_F(Showroom, TheInstallEffectRisesHoldsAndEndsAtExactlyZero) {

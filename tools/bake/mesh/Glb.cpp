@@ -89,6 +89,24 @@ int AddAttribute(tinygltf::Model& model, const std::vector<Row>& rows, glm::vec<
     return AddAccessor(model, values, Size, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TARGET_ARRAY_BUFFER);
 }
 
+int AddColors(tinygltf::Model& model, const std::vector<Row>& rows) {
+    std::vector<glm::u16vec4> colors;
+    for (const Row& row : rows) colors.emplace_back(round(row.Color * static_cast<float>(UINT16_MAX)));
+    const int index = AddAccessor(model, colors, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+                                  TINYGLTF_TARGET_ARRAY_BUFFER);
+    model.accessors.back().normalized = true;
+    return index;
+}
+
+/// Last in the buffer, as short ones may leave it unaligned.
+int AddIndices(tinygltf::Model& model, const IndexedMesh& mesh) {
+    const auto add = [&](const auto& indices, int componentType) {
+        return AddAccessor(model, indices, TINYGLTF_TYPE_SCALAR, componentType, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+    };
+    if (mesh.Rows.size() >= UINT16_MAX) return add(mesh.Indices, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+    return add(std::vector<uint16_t>(mesh.Indices.begin(), mesh.Indices.end()), TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+}
+
 tinygltf::Primitive AddPrimitive(tinygltf::Model& model, const IndexedMesh& mesh, Channels channels) {
     tinygltf::Primitive primitive;
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
@@ -98,7 +116,7 @@ tinygltf::Primitive AddPrimitive(tinygltf::Model& model, const IndexedMesh& mesh
     model.accessors.back().minValues = {bounds.Min.x, bounds.Min.y, bounds.Min.z};
     model.accessors.back().maxValues = {bounds.Max.x, bounds.Max.y, bounds.Max.z};
 
-    primitive.attributes["COLOR_0"] = AddAttribute(model, mesh.Rows, &Row::Color);
+    primitive.attributes["COLOR_0"] = AddColors(model, mesh.Rows);
     if (channels.Normals) primitive.attributes["NORMAL"] = AddAttribute(model, mesh.Rows, &Row::Normal);
     if (channels.Uvs || channels.Finishes)
         primitive.attributes["TEXCOORD_0"] = AddAttribute(model, mesh.Rows, &Row::Uv);
@@ -106,8 +124,7 @@ tinygltf::Primitive AddPrimitive(tinygltf::Model& model, const IndexedMesh& mesh
         primitive.attributes["TEXCOORD_1"] = AddAttribute(model, mesh.Rows, &Row::Surface);
         primitive.attributes["TEXCOORD_2"] = AddAttribute(model, mesh.Rows, &Row::Light);
     }
-    primitive.indices = AddAccessor(model, mesh.Indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
-                                    TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+    primitive.indices = AddIndices(model, mesh);
     return primitive;
 }
 

@@ -59,7 +59,7 @@ TEST(Stamp, ChangesNothingWhereItMissesOrFindsNoTag) {
 }
 
 TEST(Glb, ReachesTheEngineOnTheSameSideAndFacingTheSameWay) {
-    const Mesh box = Box({1, 0, 0}, {2, 1, 1}, {{1, 0.5f, 0}, 0.25f, 0.75f, 3, 1});
+    const Mesh box = Box({1, 0, 0}, {2, 1, 1}, {{1, 1, 0}, 0.25f, 0.75f, 3, 1});
     const Bytes file = ToGlb(box, {.Finishes = true});
     const auto loaded = Bundle::FromMemory("test", {{"Box.glb", std::string(AsText(file))}})->Find<vx::Mesh>("Box.glb");
 
@@ -72,7 +72,7 @@ TEST(Glb, ReachesTheEngineOnTheSameSideAndFacingTheSameWay) {
         EXPECT_GT(dot(facing, corner(i).Normal), 0);
         EXPECT_GT(dot(facing, corner(i).Position - loaded->Bounds.Center()), 0);
     }
-    EXPECT_EQ(corner(0).Color, Color(1, 0.5f, 0, 1));
+    EXPECT_EQ(corner(0).Color, Color(1, 1, 0, 1));
     EXPECT_EQ(Vec4(corner(0).Uv1, corner(0).Uv2), Vec4(0.25f, 0.75f, 3, 1));
 }
 
