@@ -18,44 +18,59 @@ namespace {
 constexpr float SafeGap = 0.4f;
 constexpr float NearMissGap = 0.85f;
 constexpr float PickupReach = 1.2f;
-/// The distance between two places across the road that are weighed against each other.
-constexpr float PlanStep = 0.45f;
+/// A swerve is thought through in steps of this many seconds, and holds its key for at most so many of them.
+constexpr float SwerveStep = 1.0f / 60;
+constexpr size_t LongestSwerve = 45;
+/// About how far the ends of a car are from its middle, for the room that it needs when it runs askew.
+constexpr float HalfLength = 2.2f;
 /// Traffic that cannot be avoided is braked for from this many seconds away.
 constexpr float BrakingTime = 1;
 constexpr float LiftMargin = 6;
 
 }  // namespace
 
-/// A driver's feel for the car: where it will end up, and what a touch of the keys does.
-struct Autopilot::Handling {
-    Handling(const PlayerVehicleController& player, float roadWidth) : X(player.GetPosition().x), RoadWidth(roadWidth) {
-        const PlayerSteering& steering = player.GetSteering();
-        const float speed = std::max(player.AbsoluteSpeed(), VehicleSpeedData::LowestSpeed);
-        const float sidewaysSpeed =
-            PlayerVehicleController::KPH2MPS(speed) * std::sin(PlayerSteering::FullTurnAngle * Deg2Rad);
-        const float turnRate = std::max(steering.TurnRate(speed), 0.1f);
-        Steering = steering.Steering;
-        SettlingTime = 1 / steering.CentringRate(speed);
-        SidewaysAcceleration = sidewaysSpeed * turnRate;
-        Tap = SidewaysAcceleration * SettlingTime / steering.ReleaseRate();
-        const float drift = sidewaysSpeed * SettlingTime * steering.Heading() / PlayerSteering::FullTurnAngle;
-        RestX = Clamp(X + drift + Tap * Steering, -roadWidth, roadWidth);
+/// A driver's feel for the car: the way that it takes across the road when a key is held for a while and then let go.
+class Autopilot::Swerve {
+public:
+    Swerve(const PlayerVehicleController& player, float roadWidth)
+        : steering(player.GetSteering()),
+          speed(std::max(player.AbsoluteSpeed(), VehicleSpeedData::LowestSpeed)),
+          roadWidth(roadWidth),
+          path{player.GetPosition().x} {}
+
+    void HoldOneStepLonger(int direction) {
+        const float x = path[steps];
+        steering.Update({.Input = static_cast<float>(direction),
+                         .Speed = speed,
+                         .IsLeftBlocked = x < -roadWidth,
+                         .IsRightBlocked = x > roadWidth},
+                        SwerveStep);
+        path.at(++steps) = x + MetresPerSecond() * std::sin(steering.Heading() * Deg2Rad) * SwerveStep;
     }
 
-    /// How much farther from `RestX` the shortest press in that direction takes the car.
-    float LeastMove(float direction) const { return Tap * std::max(1 - Steering * direction, 0.0f); }
-    float TimeToReach(float target) const {
-        return 0.1f + std::sqrt(std::abs(target - RestX) / SidewaysAcceleration) + 2 * SettlingTime;
+    float HoldTime() const { return static_cast<float>(steps) * SwerveStep; }
+    float MetresPerSecond() const { return PlayerVehicleController::KPH2MPS(speed); }
+
+    float XAt(float time) const {
+        const float x = time < HoldTime() ? path[static_cast<size_t>(time / SwerveStep)]
+                                          : path[steps] + DriftAfterRelease(time - HoldTime());
+        return Clamp(x, -roadWidth, roadWidth);
     }
 
-    float X, RoadWidth;
-    /// Where the car comes to run straight if the keys are let go now.
-    float RestX;
-    float Steering;
-    /// How far the shortest press moves a car that runs straight.
-    float Tap;
-    float SettlingTime;
-    float SidewaysAcceleration;
+private:
+    /// The steering fades at one rate while the heading that it gave straightens at another.
+    float DriftAfterRelease(float time) const {
+        const float centring = steering.CentringRate(speed);
+        const float release = steering.ReleaseRate() + (std::abs(steering.ReleaseRate() - centring) < 0.05f ? 0.1f : 0);
+        const float fading = PlayerSteering::FullTurnAngle * steering.TurnRate(speed) * steering.Steering / (centring - release);
+        const auto decayed = [time](float rate) { return (1 - std::exp(-rate * time)) / rate; };
+        return MetresPerSecond() * Deg2Rad * ((steering.Heading() - fading) * decayed(centring) + fading * decayed(release));
+    }
+
+    PlayerSteering steering;
+    float speed, roadWidth;
+    size_t steps = 0;
+    std::array<float, LongestSwerve + 1> path;
 };
 
 void Autopilot::Controls::ApplyTo(ControllerTouch& input) const {
@@ -77,14 +92,13 @@ Autopilot::Controls Autopilot::Decide(float deltaTime) {
         return {};
     }
     const PlayerVehicleController& player = *vehicles->GetPlayerController();
-    const Handling handling(player, WorldData::GetData(race->Data().WorldType)->RoadWidth);
 
     bool fireNitro = false;
     untilNextThought -= deltaTime;
     if (untilNextThought <= 0) {
         const float speed = PlayerVehicleController::KPH2MPS(player.AbsoluteSpeed());
         LookAhead(*vehicles->GetPlayerVehicle(), speed * PlayerVehicleController::ForwardFactor);
-        Plan(handling);
+        Plan(player, WorldData::GetData(race->Data().WorldType)->RoadWidth);
         fireNitro = WantsNitro(player);
 
         untilNextThought = Lerp(0.35f, 0.1f, skill);
@@ -92,7 +106,9 @@ Autopilot::Controls Autopilot::Decide(float deltaTime) {
         if (!mustBrake && random.NextDouble() < lapsesPerSecond * untilNextThought)
             untilNextThought = DrawBetween(random, 1.5f, 3);
     }
-    return {.Side = SteerTowards(handling), .Gas = WantsGas(player), .Brake = mustBrake, .Nitro = fireNitro};
+    if (holdTime < SwerveStep / 2) side = 0;
+    holdTime -= deltaTime;
+    return {.Side = side, .Gas = WantsGas(player), .Brake = mustBrake, .Nitro = fireNitro};
 }
 
 void Autopilot::LookAhead(const VehicleLogic& car, float forwardSpeed) {
@@ -128,57 +144,50 @@ void Autopilot::LookAhead(const VehicleLogic& car, float forwardSpeed) {
     }
 }
 
-/// Weighs letting go of the keys against every place that a press can reach.
-void Autopilot::Plan(const Handling& handling) {
-    const float previousTarget = targetX;
-    targetX = handling.RestX;
-    Outlook best = Judge(handling, targetX);
-    for (float direction : {-1.0f, 1.0f}) {
-        float target = handling.RestX + direction * (handling.LeastMove(direction) + 0.15f);
-        for (; target * direction < handling.RoadWidth + PlanStep; target += direction * PlanStep) {
-            const float onRoad = Clamp(target, -handling.RoadWidth, handling.RoadWidth);
-            Outlook outlook = Judge(handling, onRoad);
-            const bool isNewIdea = std::abs(onRoad - previousTarget) > PlanStep;
-            outlook.Cost += 0.3f * std::abs(onRoad - handling.RestX) + (isNewIdea ? 1.0f : 0.0f);
+/// Weighs letting go of the keys against holding either one for any time.
+void Autopilot::Plan(const PlayerVehicleController& player, float roadWidth) {
+    const Swerve handsOff(player, roadWidth);
+    const int heldSide = std::exchange(side, 0);
+    Outlook best = Judge(handsOff);
+    for (int direction : {-1, 1}) {
+        Swerve swerve = handsOff;
+        for (size_t step = 1; step <= LongestSwerve; ++step) {
+            swerve.HoldOneStepLonger(direction);
+            if (step % 2 == 0) continue;
+            Outlook outlook = Judge(swerve);
+            outlook.Cost += 5 * swerve.HoldTime() + (direction == heldSide ? 0.0f : 1.0f);
             if (outlook.Cost < best.Cost) {
                 best = outlook;
-                targetX = onRoad;
+                side = direction;
+                holdTime = swerve.HoldTime();
             }
+            if (swerve.XAt(Infinity) * static_cast<float>(direction) >= roadWidth) break;
         }
     }
     isRoadClear = !best.Threat;
     mustBrake = best.Threat && !best.Threat->IsOncoming && best.Threat->From > 0 && best.Threat->From < BrakingTime;
 }
 
-Autopilot::Outlook Autopilot::Judge(const Handling& handling, float target) const {
-    // A car that must turn round first carries on a little.
-    const bool mustReverse = (handling.RestX - handling.X) * (target - handling.X) < 0;
-    const float start = mustReverse ? Lerp(handling.X, handling.RestX, 0.5f) : handling.X;
-    const float moveTime = handling.TimeToReach(target);
-
+Autopilot::Outlook Autopilot::Judge(const Swerve& swerve) const {
     // The middle of the road leaves a way out on both sides.
-    Outlook outlook{.Cost = 0.02f * target * target};
+    const float restX = swerve.XAt(Infinity);
+    Outlook outlook{.Cost = 0.02f * restX * restX};
     for (const Encounter& encounter : encounters) {
-        const float least = SmoothStep(start, target, encounter.From / moveTime);
-        const float most = Lerp(start, target, 1.6f * encounter.Until / moveTime);
-        const float gap = std::max(encounter.Left - std::max(least, most), std::min(least, most) - encounter.Right);
+        const auto [left, right] = std::minmax({swerve.XAt(encounter.From), swerve.XAt(encounter.Until)});
+        const float skew = (right - left) / (swerve.MetresPerSecond() * (encounter.Until - encounter.From));
+        const float gap = std::max(encounter.Left - right, left - encounter.Right) - HalfLength * skew;
         if (encounter.IsPickup) {
             if (gap < 0) outlook.Cost -= Lerp(2, 6, skill);
         } else if (gap < SafeGap) {
-            const float soonness = 1 / (0.4f + encounter.From);
-            outlook.Cost += (gap < 0 ? 100 - 20 * gap : 100 * (SafeGap - gap)) * soonness * soonness;
+            // What is far off can still be dodged with a second swerve.
+            const float urgency = std::exp(-2.5f * encounter.From);
+            outlook.Cost += (gap < 0 ? 400 - 50 * gap : 150 * (1 - gap / SafeGap)) * urgency;
             if (gap < 0 && (!outlook.Threat || encounter.From < outlook.Threat->From)) outlook.Threat = &encounter;
         } else if (gap < NearMissGap) {
             outlook.Cost -= Lerp(-1, 4, skill);
         }
     }
     return outlook;
-}
-
-int Autopilot::SteerTowards(const Handling& handling) const {
-    const float offset = targetX - handling.RestX;
-    const float direction = Sign(offset);
-    return std::abs(offset) > 0.7f * handling.LeastMove(direction) + 0.1f ? static_cast<int>(direction) : 0;
 }
 
 bool Autopilot::WantsGas(const PlayerVehicleController& player) {

@@ -33,7 +33,7 @@ public:
     Controls Decide(float deltaTime);
 
 private:
-    struct Handling;
+    class Swerve;
     /// Something to pass or to hit: when it is level with the car, in seconds from now, and where across the road.
     struct Encounter {
         float From, Until;
@@ -49,9 +49,8 @@ private:
     };
 
     void LookAhead(const VehicleLogic& car, float forwardSpeed);
-    void Plan(const Handling& handling);
-    Outlook Judge(const Handling& handling, float target) const;
-    int SteerTowards(const Handling& handling) const;
+    void Plan(const PlayerVehicleController& player, float roadWidth);
+    Outlook Judge(const Swerve& swerve) const;
     bool WantsGas(const PlayerVehicleController& player);
     bool WantsNitro(const PlayerVehicleController& player) const;
 
@@ -59,7 +58,9 @@ private:
     SeededRandom random;
     std::vector<Encounter> encounters;
     float untilNextThought = 0;
-    float targetX = 0;
+    /// The steering key that is held, and for how much longer.
+    int side = 0;
+    float holdTime = 0;
     bool isRoadClear = false;
     bool mustBrake = false;
     bool isLifting = false;

@@ -35,7 +35,8 @@ Ref<GameLogicData> MakeRecord(const RaceSetup& setup) {
     data->CameraMode = setup.CameraMode;
     data->IntroType = setup.IntroType;
     const auto segments = static_cast<int32_t>(WorldData::GetData(data->WorldType)->RoadSegments.size());
-    for (int32_t index : arena.Segments) data->RoadSegmentIndexes.push_back(index % segments);
+    if (setup.HasScenery)
+        for (int32_t index : arena.Segments) data->RoadSegmentIndexes.push_back(index % segments);
     for (const auto& opponent : setup.Opponents) data->PlaybackDatas.push_back({opponent});
     return data;
 }

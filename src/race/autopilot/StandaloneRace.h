@@ -23,6 +23,8 @@ struct RaceSetup {
     /// These two are the arena's unless given.
     std::optional<WorldType> World;
     std::optional<int32_t> TrackLength;
+    /// Leaving the road and its scenery out changes nothing in a race, and makes it start sooner.
+    bool HasScenery = true;
     VehicleType Vehicle = VehicleType::Car_001;
     /// Of all four of the car's upgrades.
     int StatLevel = 0;

@@ -61,6 +61,7 @@ Ref<VehicleLogic> VehicleManager::CreateCar(const VehicleSaveData& row, bool isP
     car->SetWheels();
     car->VModel->Prewarm();
     car->SetWorld(*WorldData::GetData(data->WorldType));
+    car->VModel->Prewarm();
     return car;
 }
 
