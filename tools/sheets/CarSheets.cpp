@@ -65,7 +65,7 @@ void DrawRacers(const Stand& stand, const Path& file) {
 }
 
 void DrawTraffic(const Stand& stand, const Path& file) {
-    Sheet sheet(6, 400, 240);
+    Sheet sheet(6, 448, 252);
     for (const std::string& entry : Assets::Require("traffic/Police.xml", Template::Extension).Bundle->Entries()) {
         if (!entry.starts_with("traffic/") || !entry.ends_with(Template::Extension)) continue;
         const auto vehicle = Instantiate(Assets::Load<Template>(entry))->GetComponent<TrafficCar>();
@@ -96,7 +96,7 @@ void DrawEffects(const Stand& stand, const Path& file) {
         [](VehicleModel& car) { car.EnableNitroPickUpFX(true), car.SetNitroPickUpFXProgress(0.25f); },
         [&](VehicleModel& car) { car.InitGhost(true, bystander); },
     };
-    Sheet sheet(5, 480, 400);
+    Sheet sheet(5, 640, 360);
     size_t index = 0;
     for (const VehicleData* data : VehicleData::GetDatas()) {
         const Ref<VehicleModel> car = Dressed(*data, &VehicleData::Vehicle_Ingame);
@@ -111,7 +111,7 @@ void DrawEffects(const Stand& stand, const Path& file) {
             RunFrames(1);
         }
         const Vec3 place = car->Owner()->Position();
-        stand.Look(place + Vec3(0.5f, 2.5f, -5.8f), place + Vec3(0, 0.2f, -0.8f), 42);
+        stand.Look(place + Vec3(0.5f, 2.5f, -5.8f), place + Vec3(0, 0.3f, -1.2f), 44);
         sheet.AddScreen();
         car->Owner()->DestroyNow();
     }

@@ -13,7 +13,7 @@ namespace vx::sheets {
 
 class Sheet {
 public:
-    /// Also makes the screen the size of one cell.
+    /// Also makes the screen the size of one cell. One that is narrower than 16:9 gets bars, as the game does.
     Sheet(int columns, int cellWidth, int cellHeight);
 
     /// Fills the next cell with what the screen now shows.

@@ -127,10 +127,13 @@ Mesh CabinShape::OpenWindscreen(const Mesh& closedCabin) const {
     std::erase_if(screen.Triangles, [&](const Triangle& triangle) {
         return std::ranges::any_of(triangle.Corners, [&](const Vertex& v) { return v.Rest.z < windscreenTop - 1e-3f; });
     });
+    // Glass is not transparent, so from behind it takes the colour of a dim view.
+    const Finish seenThrough{{0.04f, 0.07f, 0.11f}, 0.7f, 0, 0.8f};
     Mesh inside;
     for (Triangle triangle : screen.Triangles) {
         for (Vertex& corner : triangle.Corners) corner.Normal = -corner.Normal;
-        inside.AddFan({triangle.Corners.begin(), triangle.Corners.end()}, triangle.Finish);
+        inside.AddFan({triangle.Corners.begin(), triangle.Corners.end()},
+                      triangle.Finish == finishes::Glass ? seenThrough : finishes::Trim);
     }
     Stamp{Rectangle({-1, windscreenTop - 1}, {1, windscreenTop + HeaderDepth}), finishes::Paint, -0.004f, tags::Screen}
         .Apply(screen, views::Top());

@@ -38,7 +38,7 @@ void AddExhaust(HalfCar& car) {
         case ExhaustStyle::None: break;
         case ExhaustStyle::Single: AddPipe(car, {x, 0.14f}, 0.044f, 1); break;
         case ExhaustStyle::Oval: AddPipe(car, {x, 0.18f}, 0.052f, 1.6f); break;
-        case ExhaustStyle::Centre: AddPipe(car, {0.085f, 0.23f}, 0.062f, 1); break;
+        case ExhaustStyle::Centre: AddPipe(car, {0.085f, 0.15f}, 0.062f, 1); break;
         case ExhaustStyle::Twin:
             AddPipe(car, {x - 0.06f, 0.18f}, 0.046f, 1);
             AddPipe(car, {x + 0.05f, 0.18f}, 0.046f, 1);
