@@ -9,7 +9,7 @@
 #pragma default _GhostFade 1
 #pragma sampler _Vinyl mipmaps clear
 #pragma sampler _RoadLightmapTex repeatY grey
-#pragma sampler _CubeReflection grey
+#pragma sampler _CubeReflection clear
 
 uniform float _EnvMapScrollX;
 uniform float _GhostFade;

@@ -20,7 +20,8 @@ void main() {
     float radius = length(place);
     float toRing = abs(radius - RingRadius);
     float pixel = fwidth(radius);
-    vec3 color = vec3(0.022, 0.027, 0.05) + vec3(0.2, 0.22, 0.3) / (1.0 + radius * radius * (0.12 + 0.012 * radius * radius));
+    float pool = 1.0 / (1.0 + radius * radius * (0.12 + 0.012 * radius * radius));
+    vec3 color = vec3(0.022, 0.027, 0.05) + vec3(0.2, 0.22, 0.3) * pool;
     color *= 1.0 + 0.25 * step(radius, RingRadius);
     float ring = smoothstep(0.012 + pixel, 0.012 - pixel, toRing);
     color += vec3(0.3, 0.8, 1.0) * (0.8 * ring + 0.13 / (1.0 + toRing * (8.0 + 60.0 * toRing)));

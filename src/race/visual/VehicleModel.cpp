@@ -72,6 +72,7 @@ void VehicleModel::CollectRenderers() {
     for (const Ref<Renderer>& renderer : renderers)
         if (const Ref<Material> material = renderer->OwnMaterial()) material->SetKeyword("ROAD_LIGHTMAP", true);
     SetLightmap(std::max(roadLightmapIdx, 0));
+    isCurved.reset();
 
     ghostMaterials.clear();
     for (const Ref<Renderer>& renderer : GhostRenderers)
@@ -133,6 +134,7 @@ void VehicleModel::SetLightmap(int index) {
 }
 
 void VehicleModel::SetCurve(bool enable) {
+    if (std::exchange(isCurved, enable) == enable) return;
     for (const Ref<Renderer>& renderer : renderers)
         for (const Ref<Material>& material : renderer->OwnMaterials()) material->SetKeyword("DONOT_CURVE", !enable);
 }

@@ -2,6 +2,7 @@
 /// templates both carry it; outside a race only the look is used.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,8 @@ private:
     std::vector<Ref<Texture>> roadLightmaps;
     int roadLightmapIdx = -1;
     bool isPlayer = false;
+    /// What all materials were last told; the race repeats it at every step.
+    std::optional<bool> isCurved;
 
     bool isMuted = false;
     float skidVolumeBeforeMute = 0;

@@ -154,13 +154,10 @@ Mesh BodyShape::BuildStrip(Strip strip, const std::vector<float>& stations, int 
     mesh.ForEachVertex([&](Vertex& vertex, const Finish&) {
         if (vertex.Position.x < 1e-4f) vertex.Normal.x = 0;
         vertex.Uv = strip < Strip::Shoulder ? SideUv(vertex.Rest) : TopUv(vertex.Rest);
+        // Each end closes in a point, where the surface has no normal of its own.
+        const Vec3 tip = Point(vertex.Rest.z > 0 ? 3 : -2, strip, 0);
+        if (distance(vertex.Rest, tip) < 1e-3f) vertex.Normal = {0, 0, Sign(tip.z)};
     });
-    // Each end closes in a point, where the surface has no normal of its own.
-    for (Triangle& triangle : mesh.Triangles)
-        for (Vertex& corner : triangle.Corners)
-            if (corner.Rest.x < 1e-3f &&
-                std::abs(corner.Rest.y - (Design.Floor + Top(corner.Rest.z > 0 ? loftFront : loftRear)) / 2) < 1e-3f)
-                corner.Normal = {0, 0, Sign(corner.Rest.z)};
     return mesh;
 }
 
