@@ -1,8 +1,12 @@
 #include "engine/render/Rendering.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "player/UserManager.h"
 #include "race/camera/CameraManager.h"
 #include "race/camera/CameraModeIntro.h"
+#include "race/camera/CameraSetup.h"
 #include "race/camera/CameraShakeSystem.h"
+#include "race/camera/ParabolicReflection.h"
 #include "race/camera/Posteffect.h"
 #include "race/studio/Screenshooter.h"
 #include "race/visual/VehicleModel.h"
@@ -114,6 +118,23 @@ TEST_F(RaceCamera, CrashIsFollowedAndTheOutroSetsTheCarRight) {
     EXPECT_NEAR(Offset().z, 3, 1e-3f);
     EXPECT_NEAR(Eye().EulerAngles().z, 15, 0.01f);
     EXPECT_TRUE(Sees(Car()));
+}
+
+TEST_F(RaceCamera, LowQualitySeesLessAndHasReflectionsOnlyInTheIntro) {
+    UserManager::Instance()->Init();
+    for (int quality : {0, 1}) {
+        UserManager::Me()->UserSaveData->SetQuality(quality);
+        race = StandaloneRace::Create(setup);
+        const CameraSetup& camera = *Cameras().GetCameraSetup();
+        EXPECT_TRUE(camera.ParabolicReflection->IsRunning());
+        while (Logic().State() == GameState::Intro) race->Frame(0.25f);
+
+        const bool isHigh = quality == 1;
+        EXPECT_EQ(camera.Camera->FarClip, isHigh ? 1100 : 800);
+        EXPECT_EQ(!!camera.Posteffect, isHigh && Posteffect::CanUsePosteffect());
+        EXPECT_EQ(camera.ParabolicReflection->IsRunning(), isHigh);
+        EXPECT_EQ(!!Scenes::Find("Model_Parabolic"), isHigh);
+    }
 }
 
 using Studio = RaceTest;

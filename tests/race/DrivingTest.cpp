@@ -1,4 +1,6 @@
 #include "core/plain/SeededRandom.h"
+#include "engine/platform/Input.h"
+#include "race/input/ControllerKeyboard.h"
 #include "tests/race/RaceFixture.h"
 
 namespace vx::test {
@@ -46,6 +48,16 @@ TEST(TouchInput, EachPressIsReadOnceAndTiltHasADeadZone) {
     for (auto [tilt, sensitivity, side] :
          {std::tuple{0.006f, 1.0f, 0.0f}, {-0.057f, 0.5f, -0.21f}, {0.107f, 3.0f, 0.7f}})
         EXPECT_NEAR(ControllerTouch::SideForTilt(tilt, sensitivity), side, 1e-5f);
+}
+
+TEST(KeyboardInput, ArrowsAreHeldAndTheSpaceBarCountsOnce) {
+    ControllerKeyboard keys;
+    for (Key key : {Key::Left, Key::Right, Key::Up, Key::Space}) Input::PushKey(key, true);
+    Loop::Step();
+    EXPECT_EQ(std::tuple(keys.Side(), keys.Gas(), keys.Brake(), keys.Nitro()), std::tuple(-1.0f, true, false, true));
+    Input::PushKey(Key::Left, false);
+    Loop::Step();
+    EXPECT_EQ(std::tuple(keys.Side(), keys.Nitro()), std::tuple(1.0f, false));
 }
 
 TEST(Steering, TurnsHalfAsFastAt250AndSkidsWhenHeldUnderThrottle) {

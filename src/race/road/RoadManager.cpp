@@ -2,6 +2,7 @@
 
 #include "data/arenas/WorldData.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/effects/Lights.h"
 #include "race/AssetLoader.h"
@@ -110,6 +111,7 @@ void RoadManager::Update(float deltaTime) {
         if (curveFeed) curveFeed->UpdateShader(position.z, player.VModel->RotateData.BodyBrake->Position());
         Generate(position);
         Remove(player.DistanceTaken);
+        RetireTriggers(*vehicles);
     }
     UpdateHelicopter(deltaTime);
 }
@@ -129,7 +131,19 @@ void RoadManager::Generate(Vec3 position) {
 void RoadManager::Remove(float playerDistance) {
     if (activeRoads.empty() || activeRoads.front()->RoadLength + RoadBehind >= playerDistance - droppedLength) return;
     droppedLength += activeRoads.front()->RoadLength;
+    droppedRoads.push_back(activeRoads.front());
     activeRoads.pop_front();
+}
+
+/// Otherwise every step would cost more, the more road lay behind.
+void RoadManager::RetireTriggers(const VehicleManager& vehicles) {
+    if (droppedRoads.empty()) return;
+    const RoadData& road = *droppedRoads.front();
+    const float end = road.ConnectionPoint->Position().z;
+    for (const auto& opponent : vehicles.GetOpponentVehicles())
+        if (opponent->DistanceTaken < end) return;
+    for (const auto& box : road.Owner()->GetComponentsInChildren<BoxCollider>()) box->SetEnabled(false);
+    droppedRoads.pop_front();
 }
 
 void RoadManager::UpdateHelicopter(float deltaTime) {

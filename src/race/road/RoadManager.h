@@ -14,6 +14,7 @@ class Animator;
 class AssetLoader;
 class CurveShaderFeed;
 class RoadData;
+class VehicleManager;
 template <class T>
 class Pool;
 
@@ -34,6 +35,7 @@ private:
     void SetFinishLine(const AssetLoader& assets) const;
     void Generate(Vec3 position);
     void Remove(float playerDistance);
+    void RetireTriggers(const VehicleManager& vehicles);
     void UpdateHelicopter(float deltaTime);
 
     const GameLogicData* data = nullptr;
@@ -42,6 +44,8 @@ private:
     size_t actualIDX = 0;
     /// Oldest first. A segment that is dropped from here stays in sight.
     std::deque<Ref<RoadData>> activeRoads;
+    /// Those dropped whose triggers an opponent has yet to pass.
+    std::deque<Ref<RoadData>> droppedRoads;
     float droppedLength = 0;
     Vec3 roadEnd;
     Quat roadEndRotation;

@@ -5,7 +5,6 @@
 #include "data/arenas/WorldData.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
-#include "engine/sound/SoundSource.h"
 #include "race/GameLogicManager.h"
 #include "race/LocalRacer.h"
 #include "race/camera/CameraManager.h"
@@ -266,7 +265,8 @@ void PlayerVehicleController::SetCrash(bool crash, Vec3 obstacle) {
 void PlayerVehicleController::UpdateCrash(float deltaTime) {
     VehicleModel& model = *vehicle->VModel;
     if (model.Engine && !finished) model.Engine->StartEngine();
-    if (model.SkiddingSound) model.SkiddingSound->Stop();
+    model.SkidmarkUpdate(false);
+    model.Drifting(false);
     model.SetNitro(false);
     NitroState = 0;
     crashSlide->Update(*vehicle->Model, deltaTime);

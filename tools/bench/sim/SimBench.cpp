@@ -32,8 +32,12 @@ namespace {
 void MeasureSimulation() {
     LoadRaceContent();
     // The densest traffic, against one replay and two bots.
-    RaceSetup setup{
-        .Arena = ArenaType::Arena20, .TrackLength = 6000, .Vehicle = VehicleType::Car_025, .Seed = 1, .Lane = 3};
+    RaceSetup setup{.Arena = ArenaType::Arena20,
+                    .World = WorldType::TestWorld,
+                    .TrackLength = 6000,
+                    .Vehicle = VehicleType::Car_025,
+                    .Seed = 1,
+                    .Lane = 3};
     const auto replay = MakeReplay(*StandaloneRace::Create(setup)->Run().SaveData);
     setup.Opponents = MakeBots(setup.Seed, 2);
     setup.Opponents.push_back(replay);
@@ -56,8 +60,9 @@ void MeasureSimulation() {
     Report("sim_speed_x", race->Logic().ElapsedIngameTime / total, "x");
     // Those in which something happens: a gear change, a crash, a car that comes into view.
     Report("sim_allocating_frames", 100 * allocatingSteps / static_cast<double>(steps.size()), "%");
-    Report("sim_step_start_us", Percentile({steps.begin(), steps.begin() + fifth}, 0.5) * 1e6, "us");
-    Report("sim_step_end_us", Percentile({steps.end() - fifth, steps.end()}, 0.5) * 1e6, "us");
+    // The first fifth is cheaper than all the rest, as the oncoming traffic has yet to arrive.
+    Report("sim_step_early_us", Percentile({steps.begin() + fifth, steps.begin() + 2 * fifth}, 0.5) * 1e6, "us");
+    Report("sim_step_late_us", Percentile({steps.end() - fifth, steps.end()}, 0.5) * 1e6, "us");
 }
 
 const RegisterBench bench("sim", MeasureSimulation);
