@@ -25,6 +25,12 @@ void SetTextValues(const Ref<Text>& text, std::vector<std::string> values) {
     text->SetText(values.empty() ? "" : std::move(values.front()));
 }
 
+void SetPlayerText(const Ref<Text>& text, std::string written) {
+    if (!text) return;
+    text->SetLiteral(true);
+    text->SetText(std::move(written));
+}
+
 void SetSprite(const Ref<Image>& image, const AssetData& asset) {
     if (image) image->SetSprite(AssetManager::LoadAsset<Sprite>(asset));
 }

@@ -31,6 +31,9 @@ void SetText(const Ref<Text>& text, const Values&... values) {
     SetTextValues(text, {fmt::to_string(values)...});
 }
 
+/// Shows what a player wrote exactly as it is, colour tags and all.
+void SetPlayerText(const Ref<Text>& text, std::string written);
+
 /// Shows the picture that a balance record points at, or nothing when that cannot be loaded.
 void SetSprite(const Ref<Image>& image, const AssetData& asset);
 

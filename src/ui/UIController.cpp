@@ -11,6 +11,7 @@
 #include "engine/scene/ComponentType.h"
 #include "player/rows/VehicleSaveData.h"
 #include "server/ServerManager.h"
+#include "ui/cards/UICarBlueprint.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace vx {

@@ -16,6 +16,7 @@ namespace vx {
 class DatabaseChanges;
 class GuiRect;
 class Image;
+class UICarBlueprint;
 class UICurrencyReceivedEffect;
 class VehicleSaveData;
 struct UIPanelData;
@@ -205,7 +206,7 @@ private:
 
     Ref<SceneObject> guiBackgroundCanvas;
     Ref<SceneObject> guiBackground;
-    Ref<SceneObject> guiCarBlueprint;
+    Ref<UICarBlueprint> guiCarBlueprint;
     Ref<SceneObject> inputEater;
     Ref<Animator> animTouchFeedback;
     Ref<Template> currencyReceivedEffectTemplate;

@@ -6,6 +6,7 @@
 #include "engine/gui/GuiRect.h"
 #include "player/rows/VehicleSaveData.h"
 #include "ui/UIController.h"
+#include "ui/cards/UICarBlueprint.h"
 #include "ui/effects/UICurrencyReceivedEffect.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -84,7 +85,9 @@ void UIController::ShowBackgroundCarBlueprint(bool show) {
 
 void UIController::SetBackgroundCarBlueprint(Ref<VehicleSaveData> car) {
     saveData = std::move(car);
-    if (!saveData) ShowBackgroundCarBlueprint(false);
+    if (!saveData) return ShowBackgroundCarBlueprint(false);
+    guiCarBlueprint->Set(saveData);
+    guiCarBlueprint->ShowOnlyCarName();
 }
 
 void UIController::ShowTopBarOnTop(bool top) {
