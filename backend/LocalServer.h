@@ -62,6 +62,7 @@ public:
 
 private:
     Path folder;
+    Files::FolderLock folderLock;
     std::unique_ptr<GameService> game;
     std::unique_ptr<HttpsFront> front;
 };

@@ -1,25 +1,13 @@
 #include "player/rows/ClanSaveData.h"
 
-#include "base/Text.h"
 #include "data/social/ClanData.h"
 #include "data/social/LeagueTierData.h"
+#include "player/rows/NameRules.h"
 #include "player/rows/RowFields.h"
 
 namespace vx {
-namespace {
 
 using enum eServerField;
-
-/// A search for "[a-zA-Z][a-zA-Z0-9]*$": before its closing digits the name has a letter. What stands further ahead
-/// does not matter.
-bool EndsInWord(std::string_view name) {
-    const size_t last = name.find_last_not_of("0123456789");
-    if (last == std::string_view::npos) return false;
-    const char letter = name[last];
-    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
-}
-
-}  // namespace
 
 void ClanSaveData::DescribeFields(RowFields& field) {
     field(ClanId, Clan_Id);
@@ -66,11 +54,7 @@ ClanSaveData::JoinResult ClanSaveData::IsJoinAvailable(LeagueTier playerTier) co
 }
 
 std::vector<ClanCreateError> ClanSaveData::GetClanCreateErrors() const {
-    std::vector<ClanCreateError> errors;
-    const size_t length = text::Utf16Length(Name);
-    if (length < MinNameLength || length > MaxNameLength) errors.push_back(ClanCreateError::NameLength);
-    if (!EndsInWord(Name)) errors.push_back(ClanCreateError::NameLetters);
-    return errors;
+    return NameRules::Rule{MinNameLength, MaxNameLength}.ErrorsOf(Name);
 }
 
 void ClanMemberSaveData::DescribeFields(RowFields& field) {

@@ -15,6 +15,9 @@ namespace vx::test {
 
 enum class Profile { New, Veteran };
 
+/// The arguments of `user_endGame` for that place (1 to 4), with a token recording that cannot be played back.
+CmdParams RaceReport(ArenaType arena, int place, VehicleType car, const ServerMissionSaveDataList& scores = {});
+
 class TestPlayer {
 public:
     /// Loads the balance data unless it is loaded, starts a server in a temporary folder and logs in.
@@ -31,8 +34,8 @@ public:
     /// Runs frames of `Frame` until the task is done.
     template <class T>
     T Await(Task<T> task) {
-        RunUntil([&] { return task.IsDone(); });
-        return task.await_resume();
+        RunUntil([&] { return task.IsCompleted(); });
+        return task.Result();
     }
     /// Throws when that takes more than ten minutes of the virtual clock.
     void RunUntil(const std::function<bool()>& isDone);

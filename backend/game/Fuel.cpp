@@ -1,0 +1,31 @@
+#include "backend/game/Fuel.h"
+
+#include "data/vehicles/VehicleClassData.h"
+#include "data/vehicles/VehicleData.h"
+
+namespace vx::backend::Fuel {
+
+void UseOne(VehicleSaveData& vehicle, DateTime now) {
+    Require(vehicle.HasFuel(now), ServerError::NotEnoughFuel);
+    if (vehicle.NextFuelTime > now) {
+        vehicle.NextFuelTime =
+            vehicle.NextFuelTime.AddMinutes(vehicle.GetVehicleData()->GetVehicleClassData()->FuelRefillTimeMinutes);
+        return;
+    }
+    vehicle.Fuel = vehicle.GetFuel(now) - 1;
+    vehicle.IsFuelRefilling = false;
+}
+
+void StartRefill(VehicleSaveData& vehicle, DateTime now) {
+    if (vehicle.IsRefilling(now) || vehicle.IsFuelInMax(now)) return;
+    vehicle.NextFuelTime = now.AddMinutes(vehicle.GetFuelRefillTimeByMissingFuel(now));
+    vehicle.IsFuelRefilling = true;
+}
+
+void Fill(VehicleSaveData& vehicle) {
+    vehicle.Fuel = vehicle.GetVehicleData()->MaxFuel;
+    vehicle.NextFuelTime = DateTime::MinValue();
+    vehicle.IsFuelRefilling = false;
+}
+
+}  // namespace vx::backend::Fuel

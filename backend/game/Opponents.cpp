@@ -1,0 +1,110 @@
+#include "backend/game/Opponents.h"
+
+#include <numeric>
+
+#include "backend/game/Accounts.h"
+#include "backend/game/Rivals.h"
+#include "core/plain/ListUtils.h"
+#include "data/GeneralData.h"
+#include "data/arenas/ArenaData.h"
+
+namespace vx::backend {
+namespace {
+
+/// The time to look for, as a share of the player's usual one: a close fight, a likely win and a safe one.
+constexpr std::pair<double, double> PaceRanges[OpponentCount] = {{0.98, 1.04}, {1.01, 1.07}, {1.04, 1.12}};
+constexpr size_t RivalsConsidered = 15;
+
+/// The median of the player's latest times. A newcomer to the arena counts as its slowest driver.
+double PaceOf(int64_t userId, const std::vector<RecordedRun>& runs) {
+    std::vector<int64_t> own;
+    int64_t slowest = 0;
+    for (const RecordedRun& run : runs) {
+        if (run.UserId == userId) own.push_back(run.Time);
+        slowest = std::max(slowest, run.Time);
+    }
+    std::ranges::sort(own);
+    return static_cast<double>(own.empty() ? slowest : own[own.size() / 2]);
+}
+
+const RecordedRun* NearestRun(const std::vector<RecordedRun>& runs, int seed, int lane, double time) {
+    const auto distance = [&](const RecordedRun& run) { return std::abs(static_cast<double>(run.Time) - time); };
+    const RecordedRun* nearest = nullptr;
+    for (const RecordedRun& run : runs)
+        if (run.Seed == seed && run.Lane == lane && (!nearest || distance(run) < distance(*nearest))) nearest = &run;
+    return nearest;
+}
+
+/// The rivals nearest in trophies, shuffled.
+std::vector<BoardEntry> RivalsNear(World& world, int32_t trophies) {
+    auto rivals = world.Rows.Ranking(DbTables::Currencies, TrophyBoard);
+    std::erase_if(rivals, [](const BoardEntry& entry) { return !Rivals::Contains(entry.Owner); });
+    std::ranges::stable_sort(rivals, {}, [&](const BoardEntry& entry) { return std::abs(entry.Score - trophies); });
+    rivals.resize(RivalsConsidered);
+    ListUtils::Shuffle(rivals, world.Random);
+    return rivals;
+}
+
+/// A baked run goes to the rival, and keeps the paint and wheels that were drawn for the bot.
+void ReplaceBot(World& world, RaceInfoSaveData& opponent, const RecordedRun& run, const BoardEntry& rival) {
+    const bool isBaked = run.UserId == 0;
+    LeagueSaveData driver(isBaked ? rival.Owner : run.UserId, "");
+    Accounts::Introduce(world, driver);
+    opponent.UserId = driver.UserId;
+    opponent.UserName = driver.UserName;
+    opponent.ClanId = driver.ClanId;
+    opponent.FBID = driver.FBID;
+    opponent.HasBattlePass = driver.HasBattlePass;
+    opponent.Trophies = opponent.LastTrophies = isBaked ? static_cast<int32_t>(rival.Score) : run.Trophies;
+    opponent.IsFakeUser = false;
+    opponent.VehicleType = run.Vehicle;
+    opponent.Time = static_cast<float>(run.Time) / RaceInfoSaveData::TimeUnitsPerSecond;
+    opponent.Data = run.Path;
+    if (isBaked) return;
+    opponent.VehicleItems1 = run.Items1;
+    opponent.VehicleItems2 = run.Items2;
+    opponent.RaceDate = run.Date;
+}
+
+}  // namespace
+
+std::vector<Ref<RaceInfoSaveData>> FindOpponents(Player& player, const ArenaData& arena) {
+    World& world = player.World;
+    auto runs = world.Runs.In(arena.Type);
+    const double pace = PaceOf(player.Id(), runs);
+    // The race tells its drivers apart by their ids, so nobody may take part twice.
+    const auto dropRunsOf = [&](int64_t userId) {
+        std::erase_if(runs, [=](const auto& run) { return run.UserId == userId; });
+    };
+    dropRunsOf(player.Id());
+    const int32_t seed = runs.empty() ? arena.GetRandomSeed(world.Now) : ListUtils::GetRandom(runs, world.Random).Seed;
+
+    std::vector<int> lanes(arena.LanesDatas.size());
+    std::iota(lanes.begin(), lanes.end(), 0);
+    ListUtils::Shuffle(lanes, world.Random);
+    std::ranges::stable_partition(lanes, [&](int lane) { return NearestRun(runs, seed, lane, pace) != nullptr; });
+
+    const int32_t trophies = player.Balance(CurrencyType::Trophies);
+    const auto [fewest, most] = GeneralData::GetData()->GetOpponentTrophyMinMax(trophies);
+    const auto rivals = RivalsNear(world, trophies);
+    auto opponents = RaceInfoSaveData::GetRandomBots(world.Random, OpponentCount);
+    for (size_t i = 0; i < opponents.size(); ++i) {
+        RaceInfoSaveData& opponent = *opponents[i];
+        opponent.ArenaId = arena.Type;
+        opponent.Seed = seed;
+        opponent.LaneIndex = lanes.at(i);
+        opponent.RaceDate = world.Now;
+        opponent.IsEnabled = true;
+        opponent.Trophies = opponent.LastTrophies = std::max(0, world.Random.Next(fewest, std::max(fewest, most)));
+
+        const double share = std::lerp(PaceRanges[i].first, PaceRanges[i].second, world.Random.NextDouble());
+        if (const RecordedRun* run = NearestRun(runs, seed, opponent.LaneIndex, pace * share)) {
+            ReplaceBot(world, opponent, *run, rivals[i]);
+            dropRunsOf(opponent.UserId);
+        }
+    }
+    ListUtils::Shuffle(opponents, world.Random);
+    return opponents;
+}
+
+}  // namespace vx::backend

@@ -1,0 +1,61 @@
+/// The server's SQLite file. Statements are literals and values are bound, so no input can become SQL.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "base/Files.h"
+
+namespace vx::backend {
+
+/// The text of a statement, which only a constant can be.
+struct Sql {
+    consteval Sql(const char* text) : Text(text) {}
+    const char* Text;
+};
+
+using SqlValues = std::initializer_list<std::variant<int64_t, std::string>>;
+
+/// One column of a result; the member that its type does not fill stays empty.
+struct SqlCell {
+    int64_t Number = 0;
+    std::string Text;
+};
+using SqlRow = std::vector<SqlCell>;
+
+/// For one thread at a time.
+class Database {
+public:
+    /// Makes the file, or migrates it to the present schema. One that is damaged, foreign or newer is left as it is
+    /// and reported by a `FileError`.
+    explicit Database(const Path& file);
+    ~Database();
+
+    /// On the disk when it returns, and undone when `work` throws.
+    void Transact(const std::function<void()>& work);
+
+    void Execute(Sql sql, SqlValues values = {}) { Select(sql, values); }
+    std::vector<SqlRow> Select(Sql sql, SqlValues values = {});
+    /// The first column of the first row.
+    std::optional<int64_t> SelectNumber(Sql sql, SqlValues values = {});
+    std::optional<std::string> SelectText(Sql sql, SqlValues values = {});
+
+    /// Grows with every row that is written.
+    int64_t WriteCount() const;
+
+    /// Named numbers, which start at 0.
+    int64_t GetCounter(const std::string& name);
+    void SetCounter(const std::string& name, int64_t value);
+    int64_t IncrementCounter(const std::string& name);
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> connection;
+};
+
+}  // namespace vx::backend

@@ -1,0 +1,85 @@
+#include "tests/support/backend/TestPlayer.h"
+
+#include "base/Http.h"
+#include "base/Settings.h"
+#include "data/DataBase.h"
+#include "data/arenas/ArenaData.h"
+#include "data/shared/IntList.h"
+#include "data/shared/RacePlaybackData.h"
+#include "server/InstallationSecret.h"
+#include "tests/support/data/TestData.h"
+#include "tests/support/server/ScriptedServer.h"
+
+namespace vx::test {
+namespace {
+
+Ref<ServerResponse> Succeeded(Ref<ServerResponse> response) {
+    if (response->HasError()) throw std::runtime_error(fmt::format("{} failed: {}", response->cmd, response->error));
+    return response;
+}
+
+}  // namespace
+
+TestPlayer::TestPlayer(Profile profile) {
+    if (!DataBase::Instance()) LoadDataBase();
+    server = std::make_unique<backend::LocalServer>(folder.Path());
+    server->ConfigureClient();
+    if (profile == Profile::Veteran) server->MakeVeteran(GetInstallationSecret());
+    ServerManager::Instance()->SetHost(server->Address());
+    ServerManager::Instance()->ForgetAddress();
+    FollowClientInfo();
+    LogIn();
+}
+
+TestPlayer::~TestPlayer() {
+    UserManager::Destroy();
+}
+
+void TestPlayer::Settle() {
+    constexpr int mostWaits = 60'000;
+    for (int waits = 0; !Http::Settle(std::chrono::milliseconds(1)) && server->HeldReplies() == 0; ++waits)
+        if (waits == mostWaits) throw std::runtime_error("The server does not answer");
+}
+
+void TestPlayer::RunUntil(const std::function<bool()>& isDone) {
+    constexpr int mostFrames = 10 * 60 * 60;
+    for (int frames = 0; !isDone(); ++frames) {
+        if (frames == mostFrames) throw std::runtime_error("What the test waits for never happens");
+        Settle();
+        Frame();
+    }
+}
+
+Ref<ServerResponse> TestPlayer::Run(ServerCmd cmd, CmdParams arguments) {
+    return Await(ServerManager::Instance()->RunCommand(cmd, std::move(arguments)));
+}
+
+void TestPlayer::LogIn() {
+    UserManager::Instance()->Init();
+    const auto response = Succeeded(Run(ServerCmd::user_login, {Settings::Get("ApplicationVersion"), 1, "", "GBR"}));
+    ServerManager::Instance()->SetUserId(response->userID);
+}
+
+void TestPlayer::Grant(const Reward& reward) {
+    server->Grant(Id(), reward);
+    Refresh();
+}
+
+void TestPlayer::Refresh() {
+    Succeeded(Run(ServerCmd::user_getMessageReward, {UIntList()}));
+}
+
+CmdParams RaceReport(ArenaType arena, int place, VehicleType car, const ServerMissionSaveDataList& scores) {
+    const std::string playback = RacePlaybackData::ToJSON({.positionData = {1, 2, 3, 4}});
+    const int64_t time = (80 + place) * RaceInfoSaveData::TimeUnitsPerSecond;
+    const int32_t seed = ArenaData::GetData(arena)->Seeds.at(0);
+    return {arena, place - 1, playback, time, car, seed, 0, 0, 0, 0, 0, 1, 0, 0, 0, scores};
+}
+
+Ref<ServerResponse> TestPlayer::Race(ArenaType arena, int place, const ServerMissionSaveDataList& scores) {
+    const VehicleType car = UserManager::Me()->GetSelectedVehicle()->Type;
+    Succeeded(Run(ServerCmd::user_startGame, {arena, car, false}));
+    return Run(ServerCmd::user_endGame, RaceReport(arena, place, car, scores));
+}
+
+}  // namespace vx::test
