@@ -21,6 +21,11 @@ Ref<MainBehaviour> MainBehaviour::Instance() {
     return instance.Lock();
 }
 
+Event<MainBehaviour&>& MainBehaviour::OnInstanceChanged() {
+    static Event<MainBehaviour&> event;
+    return event;
+}
+
 void MainBehaviour::SetLoad(Action load) {
     loadGame = std::move(load);
 }
@@ -35,6 +40,7 @@ void MainBehaviour::OnWake() {
     Loop::OnFocus().Add({this, [this](bool hasFocus) { OnApplicationFocusEvent.Raise(hasFocus); }});
     Loop::OnPause().Add({this, [this](bool paused) { OnApplicationPauseEvent.Raise(paused); }});
     Loop::OnQuit().Add({this, [this] { OnApplicationQuitEvent.Raise(); }});
+    OnInstanceChanged().Raise(*this);
 }
 
 void MainBehaviour::OnStart() {

@@ -11,6 +11,8 @@ class MainBehaviour : public Component {
 public:
     /// Empty until one has woken.
     static Ref<MainBehaviour> Instance();
+    /// Raised when one has woken, for listeners that outlive a restart.
+    static Event<MainBehaviour&>& OnInstanceChanged();
     /// Says what each new entry component runs when it starts: the making of the application root.
     static void SetLoad(Action load);
 

@@ -219,6 +219,9 @@ void UIController::Tick(float deltaTime) {
 }
 
 void UIController::GoBack() {
+    // A dialog that covers the whole shell takes the key itself.
+    const Ref<GuiRect> top = Canvas::Instance()->ElementAt(Canvas::Size() / 2.0f);
+    if (top && !top->Owner()->GetComponentInParent<UIController>()) return;
     for (const auto& panel : TopFirst(panels)) {
         if (!panel.IsAlive() || !panel->Owner()->IsActiveSelf()) continue;
         if (panel->IsHideClose()) return;

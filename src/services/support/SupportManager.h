@@ -32,7 +32,7 @@ public:
 
 private:
     void Start();
-    void Follow(MainBehaviour& entry);
+    static void Follow(MainBehaviour& entry);
     void OnDeskInitialized();
     void OnPushToken(const std::string& token);
     void SetMessageCount(int32_t count);

@@ -10,6 +10,7 @@
 #include "ui/UIController.h"
 #include "ui/tutorial/TutorialComponent.h"
 #include "ui/tutorial/UITutorialPanel.h"
+#include "services/analytics/Service.h"
 
 namespace vx {
 namespace {
@@ -216,6 +217,7 @@ Task<bool> TutorialManager::SetTutorialCompleted(TutorialType type) {
     if (!IsActualTutorial(type)) co_return false;
     const Ref<Tutorial> tutorial = actualTutorial;
     co_await HideTutorialPanel();
+    Service::Instance()->SendEvent_TutorialCompleted(ToString(type));
     Log::Info("Complete = {}", type);
     if (tutorial->Data->NeedToSaveDatabase) {
         if (!IsCompletedLocally(type)) localCompletedTutorials.Items.push_back(ToInt(type));

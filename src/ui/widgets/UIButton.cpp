@@ -10,6 +10,7 @@
 #include "engine/scene/ComponentType.h"
 #include "player/UserManager.h"
 #include "ui/widgets/UIBadge.h"
+#include "services/store/IAPManager.h"
 
 namespace vx {
 
@@ -200,7 +201,7 @@ void UIButton::SetPrice(const Price& price, bool colorizeNotEnoughCurrency, bool
     SetActiveFast(goPriceRealMoney, price.IsIAP());
     SetActiveFast(goPriceVideo, price.IsVideo());
     if (price.IsIAP())
-        ShowPriceText(price.Product.DebugPrice, false);
+        ShowPriceText(IAPManager::Instance()->GetFormattedPrice(price.Product), false);
     else if (price.IsGameCurrency())
         ShowCurrencyPrice(price.Currencies.front(), colorizeNotEnoughCurrency, shorten);
     else
