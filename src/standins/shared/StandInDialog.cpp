@@ -5,7 +5,7 @@
 #include "base/Clock.h"
 #include "base/Scheduler.h"
 #include "base/Text.h"
-#include "engine/assets/Assets.h"
+#include "engine/assets/Bundle.h"
 #include "engine/gui/Canvas.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/ComponentType.h"
