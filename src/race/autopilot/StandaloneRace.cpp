@@ -70,12 +70,13 @@ Ref<RaceInfoSaveData> MakeReplay(const RaceInfoSaveData& run) {
 /// Runs the race from inside the engine's frames.
 class StandaloneRace::Stepper final : public Component {
 public:
-    explicit Stepper(StandaloneRace& race) : race(race) {}
-    void OnUpdate(float deltaTime) override { race.Update(deltaTime); }
-    void OnLateUpdate(float deltaTime) override { race.logic->LateUpdate(deltaTime); }
+    explicit Stepper(StandaloneRace* race)
+        : update(race, &StandaloneRace::Update), lateUpdate(race->logic, &GameLogicManager::LateUpdate) {}
+    void OnUpdate(float deltaTime) override { update(deltaTime); }
+    void OnLateUpdate(float deltaTime) override { lateUpdate(deltaTime); }
 
 private:
-    StandaloneRace& race;
+    Delegate<void(float)> update, lateUpdate;
 };
 
 Ref<StandaloneRace> StandaloneRace::Create(const RaceSetup& setup) {
@@ -94,9 +95,9 @@ StandaloneRace::~StandaloneRace() {
 void StandaloneRace::Start(const RaceSetup& setup) {
     if (auto* earlier = GameLogicManager::Instance()) earlier->Destroy();
     Scenes::Load("Game");
-    SceneObject::Create("StandaloneRace")->AddComponent<Stepper>(*this);
-
     logic = MakeRef<GameLogicManager>();
+    SceneObject::Create("StandaloneRace")->AddComponent<Stepper>(this);
+
     VehicleManager& vehicles = *GameLogicManager::GetModule<VehicleManager>();
     if (setup.Lane) vehicles.SetPlayerLane(*setup.Lane);
     if (setup.Mission) {
