@@ -34,8 +34,12 @@ void BakeDataBase(const Path& content, Output& out) {
         if (!asset->Name.empty())
             out.Require(asset->AssetBundleName.empty() ? Resources : asset->AssetBundleName,
                         std::string(EntryOf(*asset)), place);
-    for (const BundleData* bundle : database.GetDatas<BundleData>())
-        if (bundle->GetBundleType() != BundleType::InstallTime) out.DeliverOnDemand(ToString(bundle->ID));
+    for (const BundleData* bundle : database.GetDatas<BundleData>()) {
+        // The game loads every bundle that is listed, so each must exist even if no stage puts anything into it.
+        const std::string name = ToString(bundle->ID);
+        out.Write(name, name + ".txt", name);
+        if (bundle->GetBundleType() != BundleType::InstallTime) out.DeliverOnDemand(name);
+    }
 }
 
 void CheckTextIds(const Path& project, const std::vector<Path>& users) {
