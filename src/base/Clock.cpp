@@ -24,6 +24,13 @@ float timeScale = 1;
 float fixedDeltaTime = 0.02f;
 int64_t frameCount = 0;
 
+std::tm LocalCalendarTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
 }  // namespace
 
 void Clock::BeginFrame() {
@@ -90,11 +97,11 @@ DateTime Clock::Now() {
 }
 
 TimeSpan Clock::LocalOffset() {
-    if (isVirtual) return {};
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::chrono::seconds(local.tm_gmtoff);
+    return std::chrono::seconds(isVirtual ? 0 : LocalCalendarTime().tm_gmtoff);
+}
+
+bool Clock::IsDaylightSaving() {
+    return !isVirtual && LocalCalendarTime().tm_isdst > 0;
 }
 
 void Clock::UseVirtual(DateTime utcNow) {

@@ -40,6 +40,7 @@ struct Clock {
     /// The device's local time; the virtual clock lives in UTC.
     static DateTime Now();
     static TimeSpan LocalOffset();
+    static bool IsDaylightSaving();
 
     /// Leaves the system's clocks, for good, and stands at the given date.
     static void UseVirtual(DateTime utcNow);

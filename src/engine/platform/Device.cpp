@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <iomanip>
+#include <sstream>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -71,6 +74,19 @@ std::string Device::Language() {
 
 void Device::SetLanguage(std::string language) {
     chosenLanguage = std::move(language);
+}
+
+std::string Device::ShortDate(DateTime date) {
+    const std::tm day{.tm_mday = date.Day(), .tm_mon = date.Month() - 1, .tm_year = date.Year() - 1900};
+    std::ostringstream written;
+    try {
+        written.imbue(std::locale(""));
+    } catch (const std::runtime_error&) {
+        written.imbue(std::locale::classic());  // The environment names a locale that is not installed.
+    }
+    const std::string name = written.getloc().name();
+    written << std::put_time(&day, name == "C" || name.starts_with("C.") ? "%F" : "%x");
+    return written.str();
 }
 
 bool Device::KeepsScreenAwake() {

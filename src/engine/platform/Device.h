@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/DateTime.h"
 #include "base/Event.h"
 
 namespace vx::Device {
@@ -20,6 +21,9 @@ Event<const std::string&>& OnAddressOpened();
 std::string Language();
 /// Takes the place of the system's; an empty text undoes it.
 void SetLanguage(std::string language);
+
+/// The day as the user's locale writes it; as in 2026-12-18 when there is no locale.
+std::string ShortDate(DateTime date);
 
 bool KeepsScreenAwake();
 void SetKeepScreenAwake(bool on);

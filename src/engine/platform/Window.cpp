@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -151,6 +152,12 @@ Window::~Window() {
     Loop::On(Loop::Phase::Present).Remove(state->Present);
     Loop::On(Loop::Phase::Draw).Remove(&Rendering::DrawFrame);
     Gpu::EndWindowContext();
+}
+
+void Window::ShowLastMessage(const std::string& title, const std::string& message) {
+    // A terminal has shown the message already, and with a driver named from outside nobody may be there to close it.
+    if (isatty(STDERR_FILENO) || SDL_getenv("SDL_VIDEODRIVER")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 void Window::Run() {

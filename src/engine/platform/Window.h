@@ -28,6 +28,10 @@ public:
     /// Takes in the system's events, steps the loop and waits out the frame. While minimised it idles.
     void RunFrame();
 
+    /// For a game that was started from the desktop and cannot go on: shows a message box, if there is a display to
+    /// show it on, and returns when that is closed.
+    static void ShowLastMessage(const std::string& title, const std::string& message);
+
 private:
     struct State;
     std::unique_ptr<State> state;
