@@ -33,6 +33,7 @@ Task<> UIController::ShowOffersAndNews() {
 
     ShowPanel<UIMainMenu>();
     const auto mainMenu = FindPanel<UIMainMenu>();
+    if (!mainMenu) co_return;
     mainMenu->Activate();
     SetInputEnabled(false);
     co_await EndOfFrame();

@@ -37,7 +37,6 @@ void Application::Quit() {
 
 void Application::BecomeInstance() {
     instance = this;
-    IsLostFocusWithoutGoingToBackground = false;
 }
 
 }  // namespace vx

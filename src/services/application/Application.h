@@ -24,9 +24,6 @@ public:
     static void Restart();
     static void Quit();
 
-    /// Set while an advert or the offer wall covers the game, so that the loss of focus schedules no reminders.
-    static inline bool IsLostFocusWithoutGoingToBackground = false;
-
     /// Switches the texts to the chosen language, after choosing the device's if none is chosen yet.
     virtual void UpdateLocalization() = 0;
     /// The central reaction to an error. Every failed command gets it without its caller's help.
@@ -39,6 +36,8 @@ public:
 
     // The steps that the splash screen runs.
 
+    /// Tells the player that a step has failed unexpectedly, and then restarts.
+    virtual Task<> ReportStartUpFailure(std::string problem) = 0;
     /// False, after a message, when the device has no network.
     virtual Task<bool> CheckInternet() = 0;
     /// Tries until it succeeds; false only after a restart.

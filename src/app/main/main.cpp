@@ -1,0 +1,61 @@
+/// vexmoor: the game, in its window.
+
+#include <malloc.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/Launcher.h"
+#include "base/Log.h"
+#include "base/Settings.h"
+#include "engine/platform/Window.h"
+#include "engine/sound/mixer/Mixer.h"
+
+namespace {
+
+using namespace vx;
+
+constexpr const char* Title = "Vexmoor";
+
+/// A software rasteriser frees and allocates large blocks in every frame; handing them back to the system each time
+/// costs up to two thirds of the frame rate.
+void KeepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+void Play() {
+    const auto lock = Files::FolderLock::TryAcquire(Files::DataFolder());
+    if (!lock) throw std::runtime_error("Vexmoor is already running.");
+    Log::OpenFile(Files::StateFolder() / "vexmoor.log");
+    Settings::LoadPlayerFile();
+
+    Window window({.Title = Title, .FramesPerSecond = 60});
+    const Launcher launcher;
+    Mixer::Open();
+    window.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    KeepFreedMemory();
+
+    Path dataFolder;
+    CLI::App arguments("Vexmoor, a street-racing game.", "vexmoor");
+    arguments.add_option("--data-dir", dataFolder, "Keep all of the player's files under this folder")
+        ->type_name("DIR");
+    arguments.set_version_flag("--version", fmt::format("{} {}", Title, Settings::Get("ApplicationVersion")));
+    CLI11_PARSE(arguments, argc, argv);
+
+    try {
+        Files::SetDataFolder(dataFolder);
+        Play();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        Window::ShowLastMessage(Title, failure.what());
+        return EXIT_FAILURE;
+    }
+}

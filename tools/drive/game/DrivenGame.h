@@ -1,0 +1,40 @@
+/// The real game under the driver, with its local server: for the lines, samples and tests that reach into it.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "base/Task.h"
+#include "tools/drive/script/Driver.h"
+
+namespace vx {
+class Launcher;
+namespace backend {
+class LocalServer;
+}
+}  // namespace vx
+
+namespace vx::drive {
+
+/// These throw when the game has not been started.
+Launcher& TheLauncher();
+backend::LocalServer& TheServer();
+/// The account of this installation; for a new player it runs until the log-in has made one.
+int64_t PlayerId(Driver& driver);
+
+/// Ends the game as closing its window does, and starts it again from its files, with a new server.
+void Relaunch(Driver& driver);
+/// Runs until the start-up is over, closing the popups that greet the player on the way. It stops early at a question
+/// or a notice that cannot be closed.
+void FinishStartUp(Driver& driver);
+
+/// Runs frames until the task is done, and gives its result.
+template <class T>
+T Await(Driver& driver, Task<T> task) {
+    constexpr float LongestSeconds = 120;
+    if (!driver.RunUntil([&] { return task.IsCompleted(); }, LongestSeconds))
+        throw std::runtime_error("a task is still waiting after two minutes");
+    return task.Result();
+}
+
+}  // namespace vx::drive
