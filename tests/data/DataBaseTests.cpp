@@ -29,7 +29,7 @@ TEST(DataBase, JoinsTheSixShopFilesInOrderAndFindsRecordsByTheirKey) {
 
     EXPECT_EQ(FreeChestData::GetData(ChestSlot::Free2)->rewardReason, ServerRewardReason::FreeChest2);
     EXPECT_EQ(BundleData::GetData(BundleID::wheels)->ID, BundleID::wheels);
-    EXPECT_EQ(SoundData::GetData(SoundType::UIBtnClick)->Asset.Path, "Resources/sounds/UIBtnClick.ogg");
+    EXPECT_EQ(SoundData::GetData(SoundType::UIBtnClick)->Asset.Path, "Resources/sounds/UIBtnClick.xml");
     EXPECT_EQ(SoundData::GetData(SoundType::None), nullptr);
     EXPECT_EQ(VehicleData::GetData(VehicleType::Car_002)->Vehicle_UI,
               (AssetData{"", "Car_002_UI", "cars/Car_002_UI.xml", "car_002"}));

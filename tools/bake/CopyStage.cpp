@@ -7,8 +7,7 @@ namespace {
 
 bool IsSourceOfAnotherStage(const Path& file) {
     const Path extension = file.extension();
-    return extension == ".json" || extension == ".csv" || extension == ".svg" ||
-           extension == ".md";
+    return extension == ".json" || extension == ".csv" || extension == ".svg" || extension == ".md";
 }
 
 void PlanCopies(Plan& plan) {

@@ -67,7 +67,8 @@ std::optional<float> OrientedBox::Cast(const Ray& ray, float radius, float maxDi
 
     Span inside{0, maxDistance};
     for (int i = 0; i < 3; ++i)
-        if (!inside.Narrow(glm::dot(ray.Origin - Center, Axes[i]), glm::dot(ray.Direction, Axes[i]), Extents[i] + radius))
+        if (!inside.Narrow(glm::dot(ray.Origin - Center, Axes[i]), glm::dot(ray.Direction, Axes[i]),
+                           Extents[i] + radius))
             return std::nullopt;
     if (inside.From > 0 && (radius == 0 || gap(inside.From) <= tolerance)) return inside.From;
     if (gap(0) <= tolerance) return std::nullopt;

@@ -64,7 +64,8 @@ private:
             collider->lastCenter = box.Center;
             Bounds swept = box.AlignedBounds();
             swept.Encapsulate(Bounds{swept.Min - travel, swept.Max - travel});
-            bodies.push_back({collider, box, travel, swept, static_cast<bool>(collider->GetComponent<TriggerListener>())});
+            bodies.push_back(
+                {collider, box, travel, swept, static_cast<bool>(collider->GetComponent<TriggerListener>())});
         }
     }
 

@@ -38,7 +38,8 @@ public:
         auto size = static_cast<size_t>(components * componentSize);
         stride = view.byteStride != 0 ? view.byteStride : size;
         auto fits = [](size_t offset, size_t length, size_t room) { return offset <= room && length <= room - offset; };
-        if (!fits(view.byteOffset, view.byteLength, buffer.size()) || Count() == 0 || Count() > view.byteLength / stride + 1 ||
+        if (!fits(view.byteOffset, view.byteLength, buffer.size()) || Count() == 0 ||
+            Count() > view.byteLength / stride + 1 ||
             !fits(accessor.byteOffset, (Count() - 1) * stride + size, view.byteLength))
             throw std::runtime_error(fmt::format("accessor {} reaches outside its buffer", index));
         first = buffer.data() + view.byteOffset + accessor.byteOffset;
@@ -111,7 +112,8 @@ private:
         parser.SetImageLoader([](auto...) { return true; }, nullptr);
         parser.SetFsCallbacks({});  // A model names no other files.
         std::string bytes = file.Read(), error, warning;
-        if (!parser.LoadBinaryFromMemory(&gltf, &error, &warning, AsBytes(bytes).data(), static_cast<unsigned>(bytes.size())))
+        if (!parser.LoadBinaryFromMemory(&gltf, &error, &warning, AsBytes(bytes).data(),
+                                         static_cast<unsigned>(bytes.size())))
             throw std::runtime_error("not a binary glTF file: " + error);
     }
 
@@ -142,7 +144,8 @@ private:
             auto found = primitive.attributes.find(name);
             if (found == primitive.attributes.end()) return;
             Column column(gltf, found->second);
-            if (column.Count() != vertices.size()) throw std::runtime_error(fmt::format("{} has the wrong length", name));
+            if (column.Count() != vertices.size())
+                throw std::runtime_error(fmt::format("{} has the wrong length", name));
             for (size_t i = 0; i < vertices.size(); ++i) store(vertices[i], column.Vector(i));
         };
         read("POSITION", [](Vertex& vertex, Vec4 v) { vertex.Position = Vec3(v) * mirror; });
@@ -197,7 +200,8 @@ private:
             Mat4 matrix = glm::make_mat4(source.matrix.data());
             glm::mat3 axes(matrix);
             node.Position = matrix[3];
-            node.Scale = {glm::length(axes[0]) * Sign(glm::determinant(axes)), glm::length(axes[1]), glm::length(axes[2])};
+            node.Scale = {glm::length(axes[0]) * Sign(glm::determinant(axes)), glm::length(axes[1]),
+                          glm::length(axes[2])};
             node.Rotation = LookRotation(axes[2], axes[1]);
         }
         node.Position *= mirror;

@@ -48,7 +48,9 @@ void SetBlending(BlendMode mode) {
     Switch(GL_BLEND, mode != BlendMode::Off);
     switch (mode) {
         case BlendMode::Off: break;
-        case BlendMode::Alpha: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case BlendMode::Alpha:
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
         case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
         case BlendMode::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
         case BlendMode::Screen: glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE); break;
@@ -113,7 +115,8 @@ void IndexQuads(size_t quads) {
     for (uint32_t quad = 0; quad < state.IndexedQuads; ++quad)
         for (uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(quad * 4 + corner);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.StreamIndices.Get());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 MeshPart Stream(std::span<const std::byte> corners, size_t stride, std::span<const VertexAttribute> layout) {

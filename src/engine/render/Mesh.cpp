@@ -17,7 +17,8 @@ void AddFace(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, Vec3
     Vec3 right = glm::cross(normal, up);
     for (uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(static_cast<uint32_t>(vertices.size()) + corner);
     for (Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
-        vertices.push_back({.Position = center + right * (uv.x - 0.5f) + up * (0.5f - uv.y), .Normal = normal, .Uv = uv});
+        vertices.push_back(
+            {.Position = center + right * (uv.x - 0.5f) + up * (0.5f - uv.y), .Normal = normal, .Uv = uv});
 }
 
 void Append(const Mesh::Piece& piece, std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) {

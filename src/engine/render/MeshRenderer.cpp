@@ -47,7 +47,8 @@ void MeshRenderer::Upload() {
 void MeshRenderer::OnLoaded() {
     if (Mesh && Materials.empty()) Materials = Mesh->Materials;
     for (size_t part = 0; part < PartCount(); ++part)
-        if (!MaterialOf(part)) throw std::runtime_error(fmt::format("part {} of '{}' has no material", part, Mesh->Name));
+        if (!MaterialOf(part))
+            throw std::runtime_error(fmt::format("part {} of '{}' has no material", part, Mesh->Name));
 }
 
 }  // namespace vx

@@ -95,7 +95,8 @@ void Rendering::Prewarm(const Material& material) {
     if (!Gpu::HasContext()) return;
     // Drivers finish a shader only at a draw, and once for each kind of target. A quad of no size is draw enough.
     const std::array<Vertex, 4> nothing{};
-    for (const auto& target : {RenderTexture::Borrow(1, 1, {.Depth = true, .Samples = Samples()}), Ref<RenderTexture>()}) {
+    for (const auto& target :
+         {RenderTexture::Borrow(1, 1, {.Depth = true, .Samples = Samples()}), Ref<RenderTexture>()}) {
         Gpu::SetTarget(target);
         Gpu::DrawQuads(nothing, material);
     }

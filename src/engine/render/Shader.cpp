@@ -167,8 +167,8 @@ bool RenderState::Set(std::string_view name, std::string_view value) {
         if (name == known) Read(name, value, member);
         return name == known;
     };
-    return read("blend", Blend) || read("cull", Cull) || read("depthTest", DepthTest) || read("depthWrite", DepthWrite) ||
-           read("colorWrite", ColorWrite) || read("depthBias", DepthBias);
+    return read("blend", Blend) || read("cull", Cull) || read("depthTest", DepthTest) ||
+           read("depthWrite", DepthWrite) || read("colorWrite", ColorWrite) || read("depthBias", DepthBias);
 }
 
 Shader::Shader() = default;
@@ -176,7 +176,8 @@ Shader::~Shader() = default;
 
 Ref<Shader> Shader::Load(const AssetFile& file) {
     auto shader = MakeRef<Shader>();
-    shader->name = Path(file.Path.substr(file.Path.starts_with(shaderFolder) ? shaderFolder.size() : 0)).replace_extension();
+    shader->name =
+        Path(file.Path.substr(file.Path.starts_with(shaderFolder) ? shaderFolder.size() : 0)).replace_extension();
     ShaderReader(*shader).ReadFile(file);
     if (shader->passes.empty()) shader->passes.push_back({"Main"});
     return shader;

@@ -25,7 +25,8 @@ PropertyId::PropertyId(std::string_view name) {
 Keywords KeywordNamed(std::string_view name) {
     [[clang::no_destroy]] static Numbering keywords;
     size_t index = NumberOf(keywords, name);
-    if (index >= Keywords().size()) throw std::length_error("there are too many shader keywords for " + std::string(name));
+    if (index >= Keywords().size())
+        throw std::length_error("there are too many shader keywords for " + std::string(name));
     return Keywords().set(index);
 }
 

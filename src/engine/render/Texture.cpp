@@ -37,7 +37,8 @@ Ref<Texture> Texture::Load(const AssetFile& file) {
     if (!premultiplied && !file.Part.empty()) file.Fail("a picture has no part '" + file.Part + "'");
     std::string png = file.Read();
     auto [width, height] = PngSize(png);
-    if (width == 0 || height == 0 || std::max(width, height) > longestSide) file.Fail("not a PNG picture of a usable size");
+    if (width == 0 || height == 0 || std::max(width, height) > longestSide)
+        file.Fail("not a PNG picture of a usable size");
 
     auto texture = MakeRef<Texture>();
     texture->name = file.Name();
@@ -97,7 +98,8 @@ void Texture::Upload(bool asCube) {
         return;
     }
     Bitmap bitmap = source();
-    if (!asCube) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    if (!asCube)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
     for (int face = 0; asCube && face < cubeFaces; ++face)
         glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, width, width, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      bitmap.At(0, face * width));

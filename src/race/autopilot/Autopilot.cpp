@@ -42,8 +42,7 @@ public:
         const float x = path[steps];
         steering.Update({.Input = static_cast<float>(direction),
                          .Speed = speed,
-                         .IsLeftBlocked = x < -roadWidth,
-                         .IsRightBlocked = x > roadWidth},
+                         .IsLeftBlocked = x<-roadWidth, .IsRightBlocked = x> roadWidth},
                         SwerveStep);
         path.at(++steps) = x + MetresPerSecond() * std::sin(steering.Heading() * Deg2Rad) * SwerveStep;
     }
@@ -62,9 +61,11 @@ private:
     float DriftAfterRelease(float time) const {
         const float centring = steering.CentringRate(speed);
         const float release = steering.ReleaseRate() + (std::abs(steering.ReleaseRate() - centring) < 0.05f ? 0.1f : 0);
-        const float fading = PlayerSteering::FullTurnAngle * steering.TurnRate(speed) * steering.Steering / (centring - release);
+        const float fading =
+            PlayerSteering::FullTurnAngle * steering.TurnRate(speed) * steering.Steering / (centring - release);
         const auto decayed = [time](float rate) { return (1 - std::exp(-rate * time)) / rate; };
-        return MetresPerSecond() * Deg2Rad * ((steering.Heading() - fading) * decayed(centring) + fading * decayed(release));
+        return MetresPerSecond() * Deg2Rad *
+               ((steering.Heading() - fading) * decayed(centring) + fading * decayed(release));
     }
 
     PlayerSteering steering;

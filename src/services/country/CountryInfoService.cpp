@@ -42,15 +42,17 @@ Task<CountryInfo> LookUp() {
 
     const std::string key = text::UrlEncode(Settings::Get("GeolocationKey"));
     try {
-        const HttpResponse response = co_await Http::Send({.Url = Settings::Get("GeolocationAddress") + "/json/?key=" + key,
-                                                           .Timeout = Timeout,
-                                                           .MaxResponseSize = MaxAnswerSize,
-                                                           .AcceptCompressed = true});
+        const HttpResponse response =
+            co_await Http::Send({.Url = Settings::Get("GeolocationAddress") + "/json/?key=" + key,
+                                 .Timeout = Timeout,
+                                 .MaxResponseSize = MaxAnswerSize,
+                                 .AcceptCompressed = true});
         if (!response.HasResponse()) throw std::runtime_error(response.Error);
         if (response.IsOk()) info = FromJson<CountryInfo>(response.Body, "the answer");
     } catch (const std::runtime_error& error) {
         // The failure's text may quote the address, or an answer that repeats it.
-        Log::Error("CountryInfoService exception: {}", key.empty() ? error.what() : text::Replace(error.what(), key, "..."));
+        Log::Error("CountryInfoService exception: {}",
+                   key.empty() ? error.what() : text::Replace(error.what(), key, "..."));
     }
     if (info.IsValid()) Preferences::SetString(CacheKey, ToJson(info));
     co_return info;

@@ -21,7 +21,8 @@ int32_t CountFiles(const Path& folder) {
 Path NextOutboxFolder() {
     std::error_code failure;
     for (int number = 1;; ++number)
-        if (Path name = Path("support/outbox") / std::to_string(number); !exists(StandInFiles::Folder() / name, failure))
+        if (Path name = Path("support/outbox") / std::to_string(number);
+            !exists(StandInFiles::Folder() / name, failure))
             return name;
 }
 

@@ -7,10 +7,10 @@
 #include "data/client/TutorialData.h"
 #include "player/UserManager.h"
 #include "server/ServerManager.h"
+#include "services/analytics/Service.h"
 #include "ui/UIController.h"
 #include "ui/tutorial/TutorialComponent.h"
 #include "ui/tutorial/UITutorialPanel.h"
-#include "services/analytics/Service.h"
 
 namespace vx {
 namespace {

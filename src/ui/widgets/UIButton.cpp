@@ -9,8 +9,8 @@
 #include "data/texts/LocalizationData.h"
 #include "engine/scene/ComponentType.h"
 #include "player/UserManager.h"
-#include "ui/widgets/UIBadge.h"
 #include "services/store/IAPManager.h"
+#include "ui/widgets/UIBadge.h"
 
 namespace vx {
 

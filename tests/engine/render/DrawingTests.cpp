@@ -21,7 +21,8 @@ TEST_F(Drawing, NeedsNoContextUntilAPictureIsAskedFor) {
 }
 
 TEST_F(Drawing, ShowsOnlyFrontFacesEvenWhenMirrored) {
-    for (auto [placement, color] : {std::pair{"", "FF0000"}, {"rotation='0 180 0'", "000000"}, {"scale='-1 1 1'", "FF0000"}}) {
+    for (auto [placement, color] :
+         {std::pair{"", "FF0000"}, {"rotation='0 180 0'", "000000"}, {"scale='-1 1 1'", "FF0000"}}) {
         auto scene = Build(std::string("<Model shape='Quad' material='red' ") + placement + "/>");
         EXPECT_EQ(Seen(), color) << placement;
         scene->DestroyNow();
@@ -84,7 +85,10 @@ TEST_F(Drawing, OwnMaterialsChangeOneRendererAndItsCopiesAreApart) {
     left->OwnMaterial()->SetColor("_Color", {0, 0, 1});
     Instantiate(left, Vec3(1, 0, 0), Quat());
     left->OwnMaterial()->SetColor("_Color", Color::White);
-    EXPECT_EQ(Seen(-0.5f) + Seen(0) + Seen(0.5f), "FFFFFF" "FF0000" "0000FF");
+    EXPECT_EQ(Seen(-0.5f) + Seen(0) + Seen(0.5f),
+              "FFFFFF"
+              "FF0000"
+              "0000FF");
 }
 
 TEST_F(Drawing, CombiningKeepsThePictureInOneDrawForEachMaterial) {
@@ -188,7 +192,9 @@ TEST_F(Drawing, TheOverlayIsScissoredFromTheBottomLeft) {
         Gpu::SetScissor(Rect{-5, -5, 25, 25});
         Gpu::Clear(Color::White, false);
     });
-    EXPECT_EQ(Seen(-0.8f, -0.8f) + Seen(-0.8f, 0.8f), "FFFFFF" "000000");
+    EXPECT_EQ(Seen(-0.8f, -0.8f) + Seen(-0.8f, 0.8f),
+              "FFFFFF"
+              "000000");
 }
 
 TEST_F(Drawing, BrokenShadersAndMaterialsNameFileAndLine) {

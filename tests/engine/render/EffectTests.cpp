@@ -43,13 +43,17 @@ TEST_F(Effects, OnlyWorldSpaceParticlesStayBehind) {
 }
 
 TEST_F(Effects, ATrailHasAGapWhereItDidNotEmitAndThenFades) {
-    auto trail = Build("<TrailRenderer Materials='spark' MinSegmentLength='0.3' Lifetime='3'/>")->GetComponent<TrailRenderer>();
+    auto trail =
+        Build("<TrailRenderer Materials='spark' MinSegmentLength='0.3' Lifetime='3'/>")->GetComponent<TrailRenderer>();
     for (float y = -2; y < 2; y += 0.05f) {
         trail->Owner()->SetPosition({0, y, 0});
         trail->Emitting = std::abs(y) > 0.5f;
         Loop::Step();
     }
-    EXPECT_EQ(Seen(0, -0.6f) + Seen(0, 0) + Seen(0, 0.6f), "FFFFFF" "000000" "FFFFFF");
+    EXPECT_EQ(Seen(0, -0.6f) + Seen(0, 0) + Seen(0, 0.6f),
+              "FFFFFF"
+              "000000"
+              "FFFFFF");
     trail->Emitting = false;
     Play(3.1f);
     EXPECT_TRUE(trail->WorldBounds().IsEmpty());
@@ -58,14 +62,19 @@ TEST_F(Effects, ATrailHasAGapWhereItDidNotEmitAndThenFades) {
 TEST_F(Effects, AFlareShowsThroughTheWallThatItSitsOn) {
     Build(R"(<Model shape='Cube' material='red' position='0 0 0.4'/>
              <Object><LensFlare Materials='spark' Size='0.4' Color='#00F'/></Object>)");
-    EXPECT_EQ(Seen() + Seen(0.2f), "0000FF" "FF0000");
+    EXPECT_EQ(Seen() + Seen(0.2f),
+              "0000FF"
+              "FF0000");
 }
 
 TEST_F(Effects, TextReadsUprightFromItsFront) {
     Provide({{"sans.ttf", Files::ReadText("/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf")}});
     auto text = Build("<TextMesh Font='sans' Materials='spark' Size='4'/>")->GetComponent<TextMesh>();
     text->Text = "L";
-    EXPECT_EQ(Seen(-0.25f, 0.5f) + Seen(0.3f, -0.6f) + Seen(0.3f, 0.5f), "FFFFFF" "FFFFFF" "000000");
+    EXPECT_EQ(Seen(-0.25f, 0.5f) + Seen(0.3f, -0.6f) + Seen(0.3f, 0.5f),
+              "FFFFFF"
+              "FFFFFF"
+              "000000");
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ void RecordArena(ArenaType type, Output& out) {
                                       .Seed = seed,
                                       .Lane = lane,
                                       .Skill = Paces[pace].Skill};
-                index.Runs.push_back(Record(setup, fmt::format("runs/{}/{}-{}-{}.json", ToInt(type), seed, lane, pace), out));
+                index.Runs.push_back(
+                    Record(setup, fmt::format("runs/{}/{}-{}-{}.json", ToInt(type), seed, lane, pace), out));
             }
         }
     }

@@ -74,7 +74,8 @@ void TextMesh::Draw(size_t, const Material&, const Viewpoint& view) {
     Ref<Material> own = OwnMaterial();
     own->SetTexture(mainTexture, picture);
 
-    Vec2 half = glm::min(Vec2(picture->Width(), picture->Height()) * (Size / pixelsPerEm), Vec2(MaxWidth, Infinity)) / 2.0f;
+    Vec2 half =
+        glm::min(Vec2(picture->Width(), picture->Height()) * (Size / pixelsPerEm), Vec2(MaxWidth, Infinity)) / 2.0f;
     const Mat4& toWorld = Owner()->LocalToWorld();
     QuadBatch batch(view);
     batch.AddSprite(Owner()->Position(), Vec3(toWorld[0]) * half.x, Vec3(toWorld[1]) * half.y, Color);

@@ -43,7 +43,8 @@ void TrailRenderer::Draw(size_t, const Material& material, const Viewpoint& view
         if (FacesCamera) {
             size_t before = index > 0 && point.JoinsPrevious ? index - 1 : index;
             size_t after = index + 1 < points.size() && points[index + 1].JoinsPrevious ? index + 1 : index;
-            across = Normalized(glm::cross(points[after].Position - points[before].Position, point.Position - view.Position));
+            across = Normalized(
+                glm::cross(points[after].Position - points[before].Position, point.Position - view.Position));
         }
         return Vertex{.Position = point.Position + across * ((side - 0.5f) * Width),
                       .Color = ColorAlong(ColorOverLife, point.Age / Lifetime),
@@ -52,7 +53,8 @@ void TrailRenderer::Draw(size_t, const Material& material, const Viewpoint& view
     QuadBatch batch(view);
     for (size_t i = 1; i < points.size(); ++i)
         if (points[i].JoinsPrevious)
-            for (const Vertex& corner : {edge(i, 0), edge(i, 1), edge(i - 1, 1), edge(i - 1, 0)}) batch.AddCorner(corner);
+            for (const Vertex& corner : {edge(i, 0), edge(i, 1), edge(i - 1, 1), edge(i - 1, 0)})
+                batch.AddCorner(corner);
     batch.Draw(material);
 }
 

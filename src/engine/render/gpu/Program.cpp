@@ -124,7 +124,9 @@ void Program::Send(Uniform& uniform, const ShaderValue& value) {
         case GL_FLOAT_VEC2: glUniform2fv(uniform.Location, 1, numbers); break;
         case GL_FLOAT_VEC3: glUniform3fv(uniform.Location, 1, numbers); break;
         case GL_FLOAT_VEC4: glUniform4fv(uniform.Location, std::min(vectors, uniform.Count), numbers); break;
-        case GL_FLOAT_MAT4: glUniformMatrix4fv(uniform.Location, std::min(vectors / 4, uniform.Count), GL_FALSE, numbers); break;
+        case GL_FLOAT_MAT4:
+            glUniformMatrix4fv(uniform.Location, std::min(vectors / 4, uniform.Count), GL_FALSE, numbers);
+            break;
         case GL_INT:
         case GL_BOOL: glUniform1i(uniform.Location, RoundToInt(numbers[0])); break;
         default: break;
