@@ -19,9 +19,14 @@ Recordings::Recordings(Database& database, const Path& bundleFile) : db(database
     if (!std::filesystem::exists(bundleFile)) return;
     try {
         bundle.emplace(bundleFile);
-        const JsonDocument index(bundle->ReadText("index.json"), bundleFile.string());
-        baked = index.Root()["Runs"].As<std::vector<RecordedRun>>();
-        for (RecordedRun& run : baked) run.Path.insert(0, BakedFolder);
+        for (const std::string& entry : bundle->Entries()) {
+            if (!entry.starts_with("index/")) continue;
+            const JsonDocument index(bundle->ReadText(entry), entry);
+            for (RecordedRun& run : index.Root()["Runs"].As<std::vector<RecordedRun>>()) {
+                run.Path.insert(0, BakedFolder);
+                baked.push_back(std::move(run));
+            }
+        }
     } catch (const std::runtime_error& failure) {
         Log::Exception(failure);
     }

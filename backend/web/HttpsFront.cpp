@@ -54,6 +54,8 @@ HttpsFront::HttpsFront(GameService& service, const CertificateFiles& certificate
     else if (server->bind_to_port(Loopback, wantedPort))
         port = wantedPort;
     if (port <= 0) throw std::runtime_error(fmt::format("The local server cannot listen on port {}", wantedPort));
+    // The library queues only five connections; a sixth would be tried again a whole second later.
+    listen(listeningSocket, SOMAXCONN);
 
     listener = std::thread([this] { server->listen_after_bind(); });
     // A stop that came before this would go unheard.
@@ -74,7 +76,8 @@ void HttpsFront::Configure() {
     server->set_tcp_nodelay(true);
     server->set_keep_alive_max_count(SIZE_MAX).set_keep_alive_timeout(1).set_payload_max_length(LargestRequest);
     // The library's default would let two servers share a port.
-    server->set_socket_options([](int socket) {
+    server->set_socket_options([this](int socket) {
+        listeningSocket = socket;
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });

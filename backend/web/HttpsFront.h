@@ -42,6 +42,7 @@ private:
     GameService& game;
     Path certificateFile;
     std::unique_ptr<httplib::SSLServer> server;
+    int listeningSocket = -1;
     int port = 0;
     std::mutex socketsMutex;
     std::set<int> sockets;
