@@ -161,7 +161,7 @@ void GameService::Administer(int64_t userId, const std::function<void(Player&)>&
     try {
         Transact("administration", [&](World& world) {
             Player player(world, userId);
-            League::SettleFinishedWeek(player);
+            League::SettleFinishedWeeks(player);
             change(player);
             player.RequestCatchUp();
             player.SaveAccount();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "base/DateTime.h"
 #include "data/arenas/ArenaType.h"
@@ -33,13 +32,12 @@ struct AccountState {
     /// From this date on, the next command first lets time pass for the account and answers with its whole state.
     DateTime CatchUpAt;
     LeagueTier Tier = LeagueTier::Tier1;
-    std::string UnsettledWeek;  ///< The seed of the week entered last, until its ranks are final.
     std::optional<RaceTicket> Race;
     std::optional<SeriesTicket> SeriesRace;
     bool HasTutorialReward = false;
     bool IsVeteran = false;
 };
 BOOST_DESCRIBE_STRUCT(AccountState, (),
-                      (CatchUpAt, Tier, UnsettledWeek, Race, SeriesRace, HasTutorialReward, IsVeteran))
+                      (CatchUpAt, Tier, Race, SeriesRace, HasTutorialReward, IsVeteran))
 
 }  // namespace vx::backend

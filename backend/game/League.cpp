@@ -72,7 +72,6 @@ LeagueSaveData FindOrJoinGroup(Player& player) {
     own.ActualTier = player.State.Tier;
     own.Group =
         static_cast<int32_t>(player.World.Db.IncrementCounter("league groups " + KeyOf(own.Seed, own.ActualTier)));
-    player.State.UnsettledWeek = own.Seed;
     player.World.Rows.Put(own);
     return own;
 }
@@ -94,14 +93,14 @@ void AddRace(Player& player, int32_t coinsWon) {
     SendOwn(player, own);
 }
 
-void SettleFinishedWeek(Player& player) {
-    std::string& week = player.State.UnsettledWeek;
-    if (week.empty() || player.Now() < LeagueTierData::GetLeagueEndDate(TimeUtils::GetSeedDateTime(week))) return;
-    const LeagueSaveData own = Ranked(player.Get<LeagueSaveData>(week), player.Now());
-    const LeagueTierData& tier = *own.GetLeagueTierData();
-    player.World.Rows.Put(own);
-    player.State.Tier = TierAfterSeason(tier, own.Rank, tier.GroupMemberCount);
-    week.clear();
+void SettleFinishedWeeks(Player& player) {
+    for (const auto& week : player.List<LeagueSaveData>()) {
+        if (IsSettled(week) || week.Seed >= LeagueTierData::GetActualSeed(player.Now())) continue;
+        const LeagueSaveData own = Ranked(week, player.Now());
+        const LeagueTierData& tier = *own.GetLeagueTierData();
+        player.World.Rows.Put(own);
+        player.State.Tier = TierAfterSeason(tier, own.Rank, tier.GroupMemberCount);
+    }
 }
 
 void SendOwn(Player& player, const LeagueSaveData& own) {

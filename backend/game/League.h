@@ -9,8 +9,12 @@ namespace vx::backend::League {
 /// This week's row, made if need be, and sent.
 LeagueSaveData Enter(Player& player);
 void AddRace(Player& player, int32_t coinsWon);
-/// Once the week entered last is over, makes its rank final and moves the player up or down.
-void SettleFinishedWeek(Player& player);
+/// Makes the rank of each week that is over final, and moves the player up or down.
+void SettleFinishedWeeks(Player& player);
+/// A row is stored with a rank only once that is final.
+inline bool IsSettled(const LeagueSaveData& stored) {
+    return stored.Rank > 0;
+}
 
 /// Sends the row with its present rank.
 void SendOwn(Player& player, const LeagueSaveData& own);

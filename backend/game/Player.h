@@ -54,7 +54,7 @@ public:
     UserInfoForReward RewardContext();
 
     int32_t Balance(CurrencyType type) { return Get<CurrencySaveData>(type).Amount; }
-    /// Takes the price's currencies; a video costs nothing. A price in the store goes through `Checkout`.
+    /// Takes the price's currencies; a video costs nothing. A price in the store needs a receipt and is refused here.
     void Charge(const Price& price);
     void Give(CurrencyType type, int64_t amount);
     void Give(const Reward& reward);

@@ -45,7 +45,7 @@ void SendStored(Player& player, const std::string& keyPrefix = "") {
 }  // namespace
 
 void CatchUp(Player& player) {
-    League::SettleFinishedWeek(player);
+    League::SettleFinishedWeeks(player);
     PostMonthlyCardDays(player);
     player.State.CatchUpAt = std::min(player.Now().Date().AddDays(1), Inbox::DropExpired(player));
 }
