@@ -9,12 +9,10 @@
 
 int main(int argc, char** argv) {
     std::string dataFolder = vx::Files::DataFolder();
-    std::string sources;
     int port = 0;
     CLI::App app("Vexmoor's game server, on the loopback address");
     app.add_option("--data-dir", dataFolder, "Where the accounts and the certificate are kept");
     app.add_option("--port", port, "The port; any free one by default")->check(CLI::Range(0, 65535));
-    app.add_option("--content-sources", sources, "Read the balance data from this folder of sources, not the bundle");
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before any thread starts, so that only the wait below sees them.
@@ -25,7 +23,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
-        sources.empty() ? vx::DataBase::InitInstanceFromBundle() : vx::DataBase::InitInstanceFromFolder(sources);
+        vx::DataBase::InitInstanceFromBundle();
         const vx::backend::LocalServer server(dataFolder, port);
         std::cout << server.Address() << '\n' << server.CertificateFile().string() << std::endl;
         int received = 0;

@@ -3,9 +3,7 @@
 #include "base/Http.h"
 #include "base/Settings.h"
 #include "data/DataBase.h"
-#include "data/arenas/ArenaData.h"
 #include "data/shared/IntList.h"
-#include "data/shared/RacePlaybackData.h"
 #include "server/InstallationSecret.h"
 #include "tests/support/data/TestData.h"
 #include "tests/support/server/ScriptedServer.h"
@@ -67,13 +65,6 @@ void TestPlayer::Grant(const Reward& reward) {
 
 void TestPlayer::Refresh() {
     Succeeded(Run(ServerCmd::user_getMessageReward, {UIntList()}));
-}
-
-CmdParams RaceReport(ArenaType arena, int place, VehicleType car, const ServerMissionSaveDataList& scores) {
-    const std::string playback = RacePlaybackData::ToJSON({.positionData = {1, 2, 3, 4}});
-    const int64_t time = (80 + place) * RaceInfoSaveData::TimeUnitsPerSecond;
-    const int32_t seed = ArenaData::GetData(arena)->Seeds.at(0);
-    return {arena, place - 1, playback, time, car, seed, 0, 0, 0, 0, 0, 1, 0, 0, 0, scores};
 }
 
 Ref<ServerResponse> TestPlayer::Race(ArenaType arena, int place, const ServerMissionSaveDataList& scores) {

@@ -10,13 +10,11 @@
 #include "server/ServerManager.h"
 #include "server/protocol/ServerResponse.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/wire/WireClient.h"
 
 namespace vx::test {
 
 enum class Profile { New, Veteran };
-
-/// The arguments of `user_endGame` for that place (1 to 4), with a token recording that cannot be played back.
-CmdParams RaceReport(ArenaType arena, int place, VehicleType car, const ServerMissionSaveDataList& scores = {});
 
 class TestPlayer {
 public:

@@ -1,0 +1,170 @@
+/// Opponents, stakes, fuel and what a race's end feeds.
+#include <set>
+
+#include "data/GeneralData.h"
+#include "data/arenas/ArenaData.h"
+#include "data/missions/MissionDifficultyData.h"
+#include "data/shared/RacePlaybackData.h"
+#include "data/vehicles/VehicleClassData.h"
+#include "data/vehicles/VehicleData.h"
+#include "tests/backend/ServerTest.h"
+
+namespace vx::backend {
+namespace {
+
+using enum CurrencyType;
+using enum ServerCmd;
+
+constexpr VehicleType Car = Installation::Car;
+constexpr ArenaType Arena = ArenaType::Arena1;
+
+class Races : public ServerTest {
+protected:
+    /// Also checks what holds for any opponents.
+    static std::vector<Ref<RaceInfoSaveData>> Search(Installation& player) {
+        player.Me->LastRaceInfos.Clear();
+        player.Do(user_getRaceInfos, {Arena, ""});
+        const auto opponents = player.Me->LastRaceInfos.Values();
+        std::set<int64_t> seeds, lanes, ids{player.Id()};
+        for (const auto& opponent : opponents) {
+            seeds.insert(opponent->Seed);
+            lanes.insert(opponent->LaneIndex);
+            ids.insert(opponent->UserId);
+            EXPECT_EQ(opponent->IsFakeUser, !opponent->Data);
+            EXPECT_EQ(opponent->IsFakeUser, opponent->Time == 0);
+            EXPECT_FALSE(player.Send(user_getGlobalUserInfo, {opponent->UserId, 0}).DatabaseChanges->UserInfo.empty());
+        }
+        EXPECT_EQ(std::tuple(seeds.size(), lanes.size(), ids.size()), std::tuple(1u, 3u, 4u));
+        return opponents;
+    }
+};
+
+TEST_F(Races, PlayersMeetEachOthersRecordingsButNeverTheirOwn) {
+    Installation driver = Newcomer(), other = Newcomer();
+    for (int race = 0; race < 8; ++race) driver.Race(Arena);
+    for (const auto& opponent : Search(driver)) EXPECT_TRUE(opponent->IsFakeUser);
+
+    auto recorded = Search(other);
+    std::erase_if(recorded, [](const auto& opponent) { return opponent->IsFakeUser; });
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0]->UserId, driver.Id());
+    EXPECT_FLOAT_EQ(recorded[0]->Time, 81);
+    EXPECT_EQ(other.Wire.Get("/" + *recorded[0]->Data).Body, test::RaceReport(Arena, 1, Car)[2].Text);
+    EXPECT_LT(Database(DatabaseFile()).SelectNumber("SELECT count(*) FROM recordings"), 8);
+}
+
+TEST_F(Races, BakedRecordingsFollowThePlayersPace) {
+    Files::SetContentFolder({});
+    Restart();
+    Installation player = Newcomer();
+    const auto meanTime = [&] {
+        float sum = 0;
+        for (const auto& opponent : Search(player)) {
+            EXPECT_TRUE(RacePlaybackData::FromJSON(player.Wire.Get("/" + opponent->Data.value()).Body));
+            sum += opponent->Time;
+        }
+        return sum / 3;
+    };
+    const float forNewcomer = meanTime();
+
+    player.Do(user_startGame, {Arena, Car, false});
+    CmdParams report = test::RaceReport(Arena, 1, Car);
+    report[3] = 30 * RaceInfoSaveData::TimeUnitsPerSecond;
+    player.Do(user_endGame, report);
+    EXPECT_LT(meanTime(), forNewcomer);
+}
+
+TEST_F(Races, QuittingCostsWhatLosingDoes) {
+    const ArenaData& arena = *ArenaData::GetData(Arena);
+    const int loss = arena.GetLossTrophiesCount(), win = arena.GetWinTrophiesCount();
+    constexpr int quit = 0;
+    for (const auto [trophies, place, expected] :
+         {std::array{20, quit, 20 + loss}, {20, 4, 20 + loss}, {20, 1, 20 + win}, {2, 4, 0}, {2, 1, 2 + win}}) {
+        Installation player = Newcomer();
+        Grant(player, {.Currencies = {{Trophies, trophies}}});
+        player.Do(user_startGame, {Arena, Car, false});
+        if (place != quit) player.Do(user_endGame, test::RaceReport(Arena, place, Car));
+        EXPECT_EQ(player.Held(Trophies), expected) << trophies << " trophies, place " << place;
+    }
+}
+
+TEST_F(Races, FuelIsUsedDuringARefillAndAfterIt) {
+    Installation player = Newcomer();
+    const VehicleData& car = *VehicleData::GetData(Car);
+    const auto unit = std::chrono::minutes(car.GetVehicleClassData()->FuelRefillTimeMinutes);
+    const auto start = [&] { player.Do(user_startGame, {Arena, Car, true}); };
+    const auto missing = [&] { return car.MaxFuel - player.Me->GetVehicle(Car)->GetFuel(Clock::UtcNow()); };
+
+    start();
+    start();
+    Clock::Skip(unit);
+    EXPECT_EQ(missing(), 2) << "no refill has been started";
+    player.Do(user_vehicleStartRefill, {Car});
+    Clock::Skip(unit / 2.0);
+    player.Do(user_vehicleStartRefill, {Car});
+    start();
+    EXPECT_EQ(missing(), 3);
+    Clock::Skip(unit / 2.0);
+    EXPECT_EQ(missing(), 2);
+    Clock::Skip(2 * unit);
+    start();
+    EXPECT_EQ(missing(), 1);
+}
+
+TEST_F(Races, ChestsFollowTheCycleWhileThereIsRoom) {
+    Installation player = Newcomer();
+    for (int race = 0; race < 5; ++race) player.Race(Arena, 3);
+    EXPECT_EQ(player.User().RaceRewardCount, 4);
+    for (int slot = 1; slot <= 4; ++slot)
+        EXPECT_EQ(player.Me->GetChest(ChestSlot{slot})->Type, GeneralData::GetData()->GetChestRewardCycle(slot - 1));
+}
+
+TEST_F(Races, TheTutorialPaysOnce) {
+    Installation player = Newcomer();
+    player.Race(ArenaType::Tutorial);
+    const int32_t coins = player.Held(Soft);
+    player.Race(ArenaType::Tutorial);
+    EXPECT_EQ(player.Held(Soft), coins);
+}
+
+TEST_F(Races, OnlyAPlaceThatWinsTrophiesScoresForTheClan) {
+    Installation player = Veteran();
+    const std::string month = ClanLeagueTierData::GetActualSeed(Clock::UtcNow());
+    const auto entry = player.Me->GetClanLeagueSaveData(month);
+    const auto activity =
+        player.Me->GetClanLeagueActivitySaveData(entry->ClanId, player.Id(), entry->ActualTier, month);
+    const auto scores = [&] { return std::pair<int64_t, int64_t>(entry->Score, activity->Score); };
+    const auto [clanScore, ownScore] = scores();
+
+    player.Race(Arena, 4);
+    EXPECT_EQ(scores(), std::pair(clanScore, ownScore));
+    const int32_t trophies = player.Held(Trophies);
+    player.Race(Arena, 1);
+    const ArenaData& arena = *ArenaData::GetData(Arena);
+    EXPECT_EQ(scores(), std::pair(clanScore + arena.ClanScorePerMatch, ownScore + arena.ClanScorePerMatch));
+    EXPECT_EQ(player.Held(Trophies), trophies + arena.GetWinTrophiesCount() + entry->GetLeagueTierData()->ExtraTrophy);
+}
+
+TEST_F(Races, TheServerCountsRacesAndWinningsItself) {
+    test::LoadDataBase({{"balance/missions/dailymissions.json", "",
+                         R"([{"Tasks": {"WinXRace": [2]}, "Rewards1": ["1 Hard"], "Rewards2": ["1 Hard"]},
+        {"Tasks": {"NearMissXTrafficCars": [5]}, "Rewards1": ["1 Hard"], "Rewards2": ["1 Hard"], "NeedBattlePass": true},
+        {"Tasks": {"RaceXTimes": [1]}, "Rewards1": ["1 Hard"], "Rewards2": ["1 Hard"], "IsReplaceMission": true}])"}});
+    Installation player = Newcomer();
+    const ServerMissionSaveDataList boast{{{MissionType::WinXRace, 99}, {MissionType::NearMissXTrafficCars, 3}}};
+    player.Race(Arena, 1, boast);
+    player.Race(Arena, 2, boast);
+
+    const std::string today = DailyMissionData::GetActualSeed(Clock::UtcNow());
+    for (const auto [index, score] : {std::pair{0, 1}, {1, 6}, {2, 0}})
+        EXPECT_EQ(player.Me->GetDailyMissionSaveData(today, index)->Score, score) << index;
+    EXPECT_EQ(player.Send(user_claimDailyMissionReward, {1}).error, ServerError::DailyMissionClaimFailed)
+        << "it needs the pass";
+
+    Clock::Skip(24h);
+    player.LogIn();
+    EXPECT_EQ(player.Me->DailyMissions.Count(), 0);
+}
+
+}  // namespace
+}  // namespace vx::backend

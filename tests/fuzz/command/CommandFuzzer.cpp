@@ -1,0 +1,65 @@
+/// Any request gets a well-formed answer, and a refused one changes nothing. Each line of the input is one request: a
+/// command's number and its arguments, separated by tabs, or else a raw body.
+#include <cstdlib>
+
+#include "backend/GameService.h"
+#include "backend/game/Veteran.h"
+#include "base/Clock.h"
+#include "base/Text.h"
+#include "data/DataBase.h"
+#include "server/protocol/ClientRequest.h"
+#include "server/protocol/ServerResponse.h"
+#include "server/protocol/Wire.h"
+
+namespace vx::backend {
+namespace {
+
+const std::string Secret(Wire::SecretSize * 2, 'a');
+
+class Target {
+public:
+    Target() {
+        DataBase::InitInstanceFromBundle();
+        Clock::UseVirtual(DateTime(2026, 12, 16, 12));
+        if (!mkdtemp(folder.data())) std::abort();
+        game.emplace(Path(folder) / "game.db");
+        observer.emplace(Path(folder) / "game.db");
+        userId = game->AccountOf(Secret);
+        game->Administer(userId, MakeVeteran);
+    }
+    ~Target() { std::filesystem::remove_all(folder); }
+
+    void Send(const std::string& line) {
+        const auto versionBefore = observer->SelectNumber("PRAGMA data_version");
+        const ServerResponse answer =
+            Wire::DecodeResponse(game->HandleCommand(Wire::EncodeAuthorization(Secret), BodyOf(line)));
+        if (answer.HasError() && observer->SelectNumber("PRAGMA data_version") != versionBefore) std::abort();
+    }
+
+private:
+    std::string BodyOf(const std::string& line) {
+        const auto fields = text::Split(line, '\t');
+        const auto cmd = text::Parse<int32_t>(fields.front());
+        if (!cmd) return line;
+        ClientRequest request{.cmd = ServerCmd{*cmd}, .userID = userId, .requestID = std::to_string(++requests)};
+        request.CreateParamList(CmdParams(fields.begin() + 1, fields.end()));
+        request.UpdateCheckSum();
+        request.ReplaceParams();
+        return Wire::EncodeRequest(request);
+    }
+
+    std::string folder = std::filesystem::temp_directory_path() / "vexmoor-fuzz-XXXXXX";
+    std::optional<GameService> game;
+    std::optional<Database> observer;
+    int64_t userId = 0;
+    int64_t requests = 0;
+};
+
+}  // namespace
+}  // namespace vx::backend
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static vx::backend::Target target;
+    for (const std::string& line : vx::text::Split(vx::AsText({data, size}), '\n')) target.Send(line);
+    return 0;
+}

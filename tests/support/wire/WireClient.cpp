@@ -1,0 +1,86 @@
+#include "tests/support/wire/WireClient.h"
+
+#include <httplib.h>
+
+#include "base/Crypto.h"
+#include "data/arenas/ArenaData.h"
+#include "data/shared/RacePlaybackData.h"
+#include "server/protocol/ClientInfo.h"
+#include "server/protocol/Wire.h"
+
+namespace vx::test {
+namespace {
+
+/// Tries twice, since the server closes a connection that has been idle.
+WireClient::Exchange Attempt(const std::function<httplib::Result()>& send) {
+    for (int attempt = 0; attempt < 2; ++attempt)
+        if (const auto result = send()) return {result->status, result->body};
+    return {};
+}
+
+}  // namespace
+
+WireClient::WireClient() : Secret(ToHex(Crypto::RandomBytes(Wire::SecretSize))) {}
+WireClient::WireClient(WireClient&&) noexcept = default;
+WireClient::~WireClient() = default;
+
+void WireClient::Connect(const std::string& address, const Path& certificateFile) {
+    std::signal(SIGPIPE, SIG_IGN);
+    http = std::make_unique<httplib::Client>(address);
+    http->set_ca_cert_path(certificateFile.string());
+    http->set_address_family(AF_INET);
+    http->set_keep_alive(true);
+    http->set_tcp_nodelay(true);
+    http->set_read_timeout(std::chrono::minutes(1));
+}
+
+ClientRequest WireClient::Build(ServerCmd cmd, const CmdParams& arguments) const {
+    static std::atomic<int64_t> requests = 0;
+    ClientRequest request{.cmd = cmd,
+                          .userID = UserId,
+                          .clientVersion = ClientInfo::OwnClientVersion(),
+                          .timeZone = 1,
+                          .requestID = std::to_string(++requests)};
+    request.CreateParamList(arguments);
+    request.UpdateCheckSum();
+    request.ReplaceParams();
+    return request;
+}
+
+WireClient::Exchange WireClient::Post(const std::string& body, const std::string& path) {
+    const httplib::Headers headers{{Wire::ServerVersionHeader, "1"},
+                                   {Wire::AuthorizationHeader, Wire::EncodeAuthorization(Secret)}};
+    return Attempt([&] { return http->Post(path, headers, body, "application/octet-stream"); });
+}
+
+WireClient::Exchange WireClient::Get(const std::string& path) {
+    return Attempt([&] { return http->Get(path); });
+}
+
+std::optional<ServerResponse> WireClient::TrySend(const ClientRequest& request) {
+    const Exchange exchange = Post(Wire::EncodeRequest(request));
+    if (exchange.Status != Wire::StatusOk) return std::nullopt;
+    ServerResponse response = Wire::DecodeResponse(exchange.Body);
+    if (!response.HasError()) UserId = response.userID;
+    return response;
+}
+
+ServerResponse WireClient::Send(const ClientRequest& request) {
+    if (auto response = TrySend(request)) return std::move(*response);
+    throw std::runtime_error(fmt::format("{} got no answer", request.cmd));
+}
+
+ServerResponse WireClient::Do(ServerCmd cmd, const CmdParams& arguments) {
+    ServerResponse response = Send(cmd, arguments);
+    if (response.HasError()) throw std::runtime_error(fmt::format("{} failed: {}", cmd, response.error));
+    return response;
+}
+
+CmdParams RaceReport(ArenaType arena, int place, VehicleType car, const ServerMissionSaveDataList& scores) {
+    const std::string playback = RacePlaybackData::ToJSON({.positionData = {1, 2, 3, 4}});
+    const int64_t time = 800'000 + place * 10'000;
+    const int32_t seed = ArenaData::GetData(arena)->Seeds.at(0);
+    return {arena, place - 1, playback, time, car, seed, 0, 0, 0, 0, 0, 1, 0, 0, 0, scores};
+}
+
+}  // namespace vx::test
