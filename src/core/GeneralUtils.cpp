@@ -55,6 +55,11 @@ void BulletTimeReset() {
     Ramp(1, BulletTimeRate, Pace::GameTime);
 }
 
+void RestoreTimeScale() {
+    ++latestRamp;
+    SetScale(1);
+}
+
 Task<> ScaleDownTime() {
     return Ramp(0, ScaleDownRate, Pace::RealTime);
 }

@@ -13,6 +13,8 @@ namespace GeneralUtils {
 void BulletTime(float targetScale);
 /// Eases back to normal speed.
 void BulletTimeReset();
+/// Normal speed at once.
+void RestoreTimeScale();
 /// Comes to a standstill within four real seconds.
 Task<> ScaleDownTime();
 /// Gets back to normal speed within a third of a real second.
