@@ -1,0 +1,34 @@
+/// The tag that floats over an opponent's car, or waits at the bottom edge while that car is behind the camera.
+#pragma once
+
+#include "race/vehicles/HUDCarInfo.h"
+#include "ui/widgets/UIProgressBar.h"
+
+namespace vx {
+
+class UIIngameHUD_Nametag : public Component {
+public:
+    void Set(const HUDCarInfo& racer, const HUDCarInfo& player);
+
+    void OnDisable() override { isPlaced = false; }
+
+private:
+    void MoveTo(Vec3 anchor, const HUDCarInfo& racer, const HUDCarInfo& player);
+    void ShowPicture(const HUDCarInfo& racer);
+
+    Ref<Text> txtPos, txtDist, txtName;
+    Ref<GuiRect> cg;
+    Ref<UIProgressBar> line;
+    Ref<SceneObject> goCrashed, goFinished;
+    OptionalRef<Image> imgPlayerIcon;
+
+    bool isPlaced = false;
+    int lastPos = -1;
+    int botId = -1;
+    std::string fbId;
+
+    BOOST_DESCRIBE_CLASS(UIIngameHUD_Nametag, (Component), (), (),
+                         (txtPos, txtDist, txtName, cg, line, goCrashed, goFinished, imgPlayerIcon))
+};
+
+}  // namespace vx

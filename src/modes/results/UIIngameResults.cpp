@@ -1,0 +1,92 @@
+#include "modes/results/UIIngameResults.h"
+
+#include "base/CosmeticRandom.h"
+#include "base/Scheduler.h"
+#include "core/plain/ConversionUtils.h"
+#include "data/arenas/ArenaData.h"
+#include "engine/gui/Sprite.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/ComponentType.h"
+#include "player/UserManager.h"
+#include "server/ServerManager.h"
+#include "services/ads/AdManager.h"
+#include "ui/UIController.h"
+#include "ui/effects/ScreenCapture.h"
+
+namespace vx {
+
+VX_COMPONENT(UIIngameResults);
+
+namespace {
+
+constexpr auto RowPause = 200ms;
+
+}  // namespace
+
+Task<Ref<Texture>> UIIngameResults::TakeScreenshotForBackground() {
+    co_await EndOfFrame();
+    co_return Rendering::CaptureScreen();
+}
+
+void UIIngameResults::InitComponents() {
+    btnClose->Click = {this, &UIIngameResults::Close};
+    arenaData = paramList.Get<const ArenaData*>(0);
+    result = paramList.Get<Ref<IngameResult>>(1);
+    const VehicleResult* mine = result->GetVehicleResult(UserManager::Me()->Id());
+    if (!arenaData || !mine) throw std::invalid_argument("The results need an arena and the player's result");
+    myResult = *mine;
+
+    if (const auto background = paramList.Get<Ref<Texture>>(2))
+        imgArena->SetSprite(MakeRef<Sprite>(Extensions::Blur(background)));
+    ShowOwnResult();
+    CreateRows();
+    PlayShow();
+    AdManager::Instance()->ShowInterstitial();
+}
+
+void UIIngameResults::ShowOwnResult() {
+    CarBlueprint->Set(UserManager::Me()->GetVehicle(myResult.SaveData->VehicleType));
+    Extensions::SetText(txtRaceEndedPosition, myResult.Rank);
+    txtRaceEndedPositionPostFix->SetText(GetRankSuffix(myResult.Rank));
+    placePlate->SetSelected(myResult.Rank == 1);
+    txtRaceTime->SetText(ConversionUtils::GetFormattedTimeMillisec(myResult.SaveData->Time));
+    LastRaceRank = myResult.Rank;
+}
+
+void UIIngameResults::CreateRows() {
+    const DateTime serverTime = ServerManager::Now();
+    std::ranges::stable_sort(result->Results, {}, &VehicleResult::Rank);
+    for (const VehicleResult& racer : result->Results) {
+        const auto row = UIController::GetOrCreateListElement(uiPlayers, uiPlayers.size(), playerTemplate);
+        row->SetActive(true);
+        row->Set(racer, *arenaData, serverTime, *result);
+        row->SetCarTexture();
+    }
+    myInfo->Set(myResult, *arenaData, serverTime, *result);
+}
+
+Task<> UIIngameResults::PlayShow() {
+    for (const auto& row : uiPlayers) {
+        row->PlayShowAnim();
+        co_await Delay(RowPause);
+        if (!IsAlive()) co_return;
+    }
+    myInfo->HideRewards();
+    myInfo->PlayShowAnim();
+    co_await myInfo->PlayRewardAnim();
+    btnClose->SetActive(true);
+}
+
+bool UIIngameResults::ShouldOfferEntryFee() const {
+    if (myResult.Rank <= std::ssize(uiPlayers) / 2 || arenaData->Type > ArenaType::Arena5) return false;
+    return arenaData->Type < ArenaType::Arena4 || CosmeticRandom::Value() < 0.5f;
+}
+
+Task<> UIIngameResults::Continue() {
+    if (std::exchange(isContinuing, true)) co_return;
+    if (ShouldOfferEntryFee()) co_await UIController::Instance()->ShowPanelAndWait<UIRegainLostCoinPopup>({arenaData});
+    IsContinueable = true;
+}
+
+}  // namespace vx
