@@ -21,9 +21,20 @@ vec3 RotateBy(vec4 rotation, vec3 v) {
     return v + 2.0 * cross(rotation.xyz, cross(rotation.xyz, v) + rotation.w * v);
 }
 
-// Where a point of the straight world is drawn.
+// A direction as it is drawn, among the fixed bearings of the sky, and back.
+vec3 ToCompass(vec3 drawn) {
+    return RotateBy(normalize(_Pivot_Rotation), drawn);
+}
+
+vec3 FromCompass(vec3 direction) {
+    return RotateBy(normalize(_Pivot_Rotation) * vec4(-1.0, -1.0, -1.0, 1.0), direction);
+}
+
+// Where a point of the straight world is drawn. Beyond the window the road runs straight on.
 vec3 Bend(vec3 world) {
-    float place = clamp(world.z / _CurveScaleZ * _Length - 25.0 * _Part, 1.0, 48.999);
+    float wanted = world.z / _CurveScaleZ * _Length - 25.0 * _Part;
+    float place = clamp(wanted, 1.0, 48.999);
+    float beyond = (wanted - place) * _CurveScaleZ / _Length;
     int i = int(place);
     float t = place - float(i);
     // A Hermite span whose tangents are backward differences, as weights of the three points that it depends on.
@@ -33,12 +44,19 @@ vec3 Bend(vec3 world) {
     vec3 position = before * _Positions[i - 1].xyz + here * _Positions[i].xyz + after * _Positions[i + 1].xyz;
     vec4 rotation = normalize(before * _Rotations[i - 1] + here * _Rotations[i] + after * _Rotations[i + 1]);
 
-    vec3 onCurve = position + RotateBy(rotation, vec3(world.x * _CurveScaleX, world.y, 0.0));
-    vec4 towardsPlayer = normalize(_Pivot_Rotation) * vec4(-1.0, -1.0, -1.0, 1.0);
-    return RotateBy(towardsPlayer, onCurve - _Pivot_Translate.xyz) + vec3(0.0, 0.0, _PlayerZ);
+    vec3 onCurve = position + RotateBy(rotation, vec3(world.x * _CurveScaleX, world.y, beyond));
+    return FromCompass(onCurve - _Pivot_Translate.xyz) + vec3(0.0, 0.0, _PlayerZ);
 }
 
 #else
+
+vec3 ToCompass(vec3 drawn) {
+    return drawn;
+}
+
+vec3 FromCompass(vec3 direction) {
+    return direction;
+}
 
 vec3 Bend(vec3 world) {
     return world;

@@ -14,6 +14,7 @@ void PlanCopies(Plan& plan) {
     std::vector<Path> files = plan.List("");
     std::erase_if(files, IsSourceOfAnotherStage);
     for (const Path& recipe : plan.List("sounds")) std::erase(files, recipe);
+    for (const Path& fixture : plan.List("worlds/fixtures")) std::erase(files, fixture);
     plan.Add("files", files, [files, root = plan.Content("")](Output& out) {
         for (const Path& file : files) out.Write(Resources, file.lexically_relative(root), Files::ReadBytes(file));
     });

@@ -31,6 +31,10 @@ Parameters Parameters::Parse(std::string_view text, std::string fileName) {
     return {document, document->Root, ""};
 }
 
+bool Parameters::IsList() const {
+    return value->is_array();
+}
+
 bool Parameters::Has(std::string_view field) const {
     return value->contains(field);
 }

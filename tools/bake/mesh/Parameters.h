@@ -17,6 +17,7 @@ public:
     static Parameters Parse(std::string_view text, std::string fileName);
 
     bool Has(std::string_view field) const;
+    bool IsList() const;
     Parameters operator[](std::string_view field) const;
     std::vector<Parameters> Elements() const;
     /// The elements of a list that may be left out.

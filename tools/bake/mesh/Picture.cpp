@@ -33,6 +33,12 @@ Vec4 Picture::Sample(Vec2 at) const {
     return Pixels[pixel.y * Width + pixel.x];
 }
 
+Vec4 Picture::Blend(Vec2 at) const {
+    const Vec2 size(Width, Height), half = 0.5f / size, share = fract(at * size - 0.5f);
+    const auto row = [&](float y) { return mix(Sample({at.x - half.x, y}), Sample({at.x + half.x, y}), share.x); };
+    return mix(row(at.y - half.y), row(at.y + half.y), share.y);
+}
+
 Picture Picture::Shrunk(int factor) const {
     Picture shrunk{Width / factor, Height / factor, {}};
     for (int y = 0; y < shrunk.Height; ++y) {

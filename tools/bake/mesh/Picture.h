@@ -21,6 +21,8 @@ struct Picture {
 
     /// The pixel under a point given as for `Paint`.
     Vec4 Sample(Vec2 at) const;
+    /// The same between the four nearest pixels.
+    Vec4 Blend(Vec2 at) const;
     /// Averages squares of `factor` pixels a side.
     Picture Shrunk(int factor) const;
     Bytes ToPng() const;

@@ -1,0 +1,76 @@
+// The road and the land beside it: a repeating texture under its segment's lightmap, which holds half the light and,
+// in alpha, where the sun reaches. The ROAD shines towards the sun, and when WET it mirrors the sky and the street.
+#include "haze.glsl"
+#pragma keywords ROAD WET
+#pragma pass Main cull=none
+#pragma queue 2100
+#pragma sampler _MainTex repeat mipmaps
+#pragma sampler _Lightmap grey
+#pragma sampler _DualEnvironmentUp clear
+
+VARYING vec3 color;
+VARYING vec3 haze;
+// In the texture, and in the lightmap.
+VARYING vec4 places;
+#ifdef ROAD
+VARYING vec3 sheen;
+#endif
+#ifdef WET
+// The mirrored ray, and how much the road mirrors along it.
+VARYING vec4 mirror;
+#endif
+
+#ifdef VERTEX
+
+uniform vec4 _Sheen;
+uniform float _GlobalWetness;
+uniform float _BaseReflectionPower;
+uniform float _ReflectionMultiplier;
+uniform float _ReflectionContrast;
+
+const vec2 LightmapArea = vec2(64.0, 200.0);
+
+void main() {
+    vec3 world = (uModel * vec4(aPosition, 1.0)).xyz;
+    vec3 bent = Bend(world);
+    gl_Position = uViewProjection * vec4(bent, 1.0);
+
+    vec3 fromEye = bent - uCameraPosition.xyz;
+    vec3 ray = normalize(fromEye);
+    float fog = Haze(length(fromEye), world.z, 1.0);
+    color = aColor.rgb * 2.0 * (1.0 - fog);
+    haze = SkyBehind(ray) * fog;
+    places = vec4(aUv, aPosition.xz / LightmapArea + vec2(0.5, 0.0));
+#ifdef ROAD
+    float grazing = 1.0 + min(ray.y, 0.0);
+    sheen = _Sheen.rgb * pow(grazing, 5.0) * (0.1 + pow(Sunward(ray), 12.0)) * (1.0 - fog);
+#endif
+#ifdef WET
+    float strength = (_BaseReflectionPower + _GlobalWetness) * _ReflectionMultiplier * pow(grazing, _ReflectionContrast);
+    mirror = vec4(fromEye * vec3(1.0, -1.0, 1.0), strength * (1.0 - fog));
+    sheen += SkyBehind(ray * vec3(1.0, -1.0, 1.0)) * mirror.w * 0.5;
+#endif
+}
+
+#else
+
+uniform sampler2D _MainTex;
+uniform sampler2D _Lightmap;
+// What a camera under the road sees ahead, a quarter turn wide.
+uniform sampler2D _DualEnvironmentUp;
+
+void main() {
+    vec4 surface = texture(_MainTex, places.xy, -0.7);
+    vec4 light = textureLod(_Lightmap, places.zw, 0.0);
+    vec3 result = surface.rgb * light.rgb * color + haze;
+#ifdef ROAD
+    result += sheen * surface.a * (0.15 + 0.85 * light.a);
+#endif
+#ifdef WET
+    vec2 seen = mirror.xy / max(mirror.z, 0.01) + vec2(0.0, 0.25) * (surface.a - 0.65);
+    result += textureLod(_DualEnvironmentUp, vec2(0.5 + 0.5 * seen.x, 0.5 - 0.5 * seen.y), 0.0).rgb * mirror.w * surface.a * step(0.0, mirror.z);
+#endif
+    fragColor = vec4(result, 1.0);
+}
+
+#endif
