@@ -79,6 +79,7 @@ TEST_F(RaceCamera, IntroPresentsEachRacerAndLateDirectionIsIgnored) {
         Cameras().SetCustomMode(7);
         race->Step();
         EXPECT_TRUE(Sees(shown));
+        EXPECT_LT(std::abs(Eye().Position().x), 8.5f) << "inside the guard rails";
     }
     Cameras().OnGameStateChanged(GameState::Ingame);
     const ICameraMode* chase = &Cameras().ActiveCameraMode();

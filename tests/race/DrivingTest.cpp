@@ -118,6 +118,7 @@ TEST_F(Driving, RoadsEdgeHoldsTheCarUntilItSteersAway) {
 }
 
 TEST_F(Driving, NitroNeedsATankAndEndsWithoutAJolt) {
+    GameLogicManager::NitroPickup.Clear();
     ReachSpeed(Player().TopSpeed());
     Press({.Gas = true, .Nitro = true});
     EXPECT_EQ(Player().NitroState, 0);

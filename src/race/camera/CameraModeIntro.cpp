@@ -11,6 +11,8 @@ namespace {
 using namespace IntroShots;
 
 constexpr float GlideRate = 4;
+/// The guard rails stand just beyond this distance from the road's centre.
+constexpr float InsideRails = 8.2f;
 
 const IntroShot* OneOf(std::vector<const IntroShot*> shots) {
     return ListUtils::GetRandom(shots);
@@ -56,7 +58,13 @@ void CameraModeIntro::SetCustomMode(int mode) {
 
 void CameraModeIntro::ShowVehicle(const Ref<SceneObject>& car) {
     shownCar = car;
-    Play({OneOf({&MovementShowCar1, &MovementShowCar2, &MovementShowCar3, &MovementShowCar4, &MovementShowCar5})});
+    std::vector closeUps{&MovementShowCar1, &MovementShowCar2, &MovementShowCar3, &MovementShowCar4, &MovementShowCar5};
+    // For a car on an outer lane some would look through the rail, or out of a wall.
+    ListUtils::Shuffle(closeUps);
+    std::ranges::stable_partition(closeUps, [&](const IntroShot* shot) {
+        return std::abs(shot->poseAt(car->Position(), 0).pos.x) <= InsideRails;
+    });
+    Play({closeUps.front()});
     Log::Info("CAMERA - {}", actMovementList.front()->name);
 }
 
