@@ -39,6 +39,16 @@ struct Panels : UITest {
     }
 };
 
+TEST_F(Panels, TheBackKeyDoesNotReachThroughADialogAboveTheShell) {
+    const auto popup = ShowPopup();
+    const auto dialog = Instantiate(Template::Parse(R"(<Plate look="cover"/>)"), Canvas::Instance()->Root());
+    PressBack();
+    EXPECT_TRUE(popup.IsAlive());
+    dialog->DestroyNow();
+    PressBack();
+    EXPECT_FALSE(popup.IsAlive());
+}
+
 TEST_F(Panels, AWaitEndsOnlyWhenThePanelHasLeft) {
     const Task<> wait = Controller->ShowPanelAndWait<UITutorialTextBubble>();
     const auto bubble = Controller->GetPanel<UITutorialTextBubble>();
