@@ -19,6 +19,8 @@ int64_t DeviceProfile::SavedUserIdPreference::Get() const {
         return SecuredPlayerPrefs::GetLong(UserIdKey());
     } catch (const CryptoError& failure) {
         Log::Exception(failure);
+        // The next log-in overwrites the entry, which may yet be of use to the support desk.
+        Preferences::SetString(std::string(UserIdKey()) + "_unreadable", Preferences::GetString(UserIdKey()));
         return 0;  // The log-in still finds the account by the installation's secret.
     }
 }

@@ -10,6 +10,9 @@
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "engine/platform/Window.h"
+#include "app/Milestones.h"
+#include "ui/UIController.h"
+#include "engine/scene/Loop.h"
 #include "engine/sound/mixer/Mixer.h"
 
 namespace {
@@ -34,6 +37,10 @@ void Play() {
     Window window({.Title = Title, .FramesPerSecond = 60});
     const Launcher launcher;
     Mixer::Open();
+    window.RunFrame();
+    Log::Info("{}", Milestones::FirstFrame);
+    while (!Loop::IsQuitRequested() && !UIController::Instance()->IsPanelAlive<UIMainMenu>()) window.RunFrame();
+    if (!Loop::IsQuitRequested()) Log::Info("{}", Milestones::MainMenu);
     window.Run();
 }
 

@@ -79,6 +79,8 @@ Task<std::optional<std::string>> UIDownloadAssetsPopup::DownloadEachOnce() {
 }
 
 void UIDownloadAssetsPopup::CheckBackgroundDownloading() {
+    // A download that has broken off rests, and would keep a player who chose to wait for it here for good.
+    if (!isCloseEnabled && !BundleLoader::IsBusy()) btnClose->SetActive(!forceWait);
     if (AssetManager::BackgroundDownload_IsCompleted)
         realProgress = 1;
     else

@@ -19,6 +19,8 @@
 #include "services/push/FirebaseHandler.h"
 #include "services/store/IAPManager.h"
 #include "services/support/SupportManager.h"
+#include "base/Text.h"
+#include "data/texts/LocalizationData.h"
 #include "ui/UIController.h"
 
 namespace vx {
@@ -30,6 +32,13 @@ constexpr float PatienceSeconds = 6;
 constexpr int BundleListAttempts = 3;
 /// The version that last found itself in the client-info file.
 const DevicePreference<std::string> LastClientVersion{"lp_ClientVersion"};
+
+/// Whether a popup, other than the unseen input blocker, tells the player what the start-up is waiting for.
+bool IsMessageUp() {
+    const auto ui = UIController::Instance();
+    const auto blocker = ui->FindPanel<UIServerConnectionPopup>();
+    return std::ranges::any_of(ui->Panels(), [&](const auto& panel) { return panel->IsPopup && panel != blocker; });
+}
 
 }  // namespace
 
@@ -104,6 +113,9 @@ Task<bool> UISplashMenu::LoadAssetBundles() {
     AssetManager::OnLoadAssetBundleProgess.Add({this, &UISplashMenu::OnAssetLoadProgress});
     co_await AssetManager::LoadLocalAssetBundles();
     AssetManager::OnLoadAssetBundleProgess.RemoveAllOf(this);
+    for (const BundleRecord& bundle : BundleLoader::Records())
+        if (bundle.Type == BundleType::InstallTime && !AssetManager::IsAssetBundleLoaded(bundle.Name))
+            throw std::runtime_error(text::Fill(LocalizationData::GetText("Splash_damaged"), {bundle.Name}));
     co_return true;
 }
 
@@ -185,10 +197,7 @@ void UISplashMenu::OnUpdate(float) {
     loadingProgress = Lerp(loadingProgress, progressValue, Clamp01(frameTime * BarEasingPerSecond));
     pbLoading->Set(loadingProgress, fmt::format("{}%", ShownPercentage()));
 
-    const bool isExplained = std::ranges::any_of(UIController::Instance()->Panels(), [](const auto& panel) {
-        return panel->IsPopup && panel != UIController::Instance()->FindPanel<UIServerConnectionPopup>();
-    });
-    secondsStill = isExplained ? 0 : secondsStill + frameTime;
+    secondsStill = IsMessageUp() ? 0 : secondsStill + frameTime;
     goStillTrying->SetActive(secondsStill > PatienceSeconds);
 }
 

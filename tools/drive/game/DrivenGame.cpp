@@ -12,6 +12,7 @@
 #include "engine/platform/Device.h"
 #include "player/UserManager.h"
 #include "server/InstallationSecret.h"
+#include "core/content/BundleLoader.h"
 #include "ui/UIController.h"
 
 namespace vx::drive {
@@ -100,9 +101,17 @@ int64_t PlayerId(Driver& driver) {
     return UserManager::Me()->Id();
 }
 
-void Relaunch(Driver&) {
+void Relaunch(Driver& driver, const std::function<void()>& whileDown) {
+    // The content loader belongs to the process, and would wait for ever for a job that was cut off.
+    driver.RunUntil([] { return !BundleLoader::IsBusy(); }, StartUpSeconds);
     launcher.reset();
+    if (whileDown) whileDown();
     launcher = std::make_unique<Launcher>();
+}
+
+void Reinstall(Driver& driver) {
+    Relaunch(driver, Preferences::DeleteAll);
+    veteranId = 0;
 }
 
 void FinishStartUp(Driver& driver) {

@@ -70,6 +70,7 @@ void Restart(Driver& driver, Words&) {
 const RegisterLine lines[] = {
     {"menu", [](Driver& driver, Words&) { FinishStartUp(driver); }},
     {"relaunch", [](Driver& driver, Words&) { Relaunch(driver); }},
+    {"reinstall", [](Driver& driver, Words&) { Reinstall(driver); }},
     {"restart", Restart},
     {"server", Server},
     {"network", SetNetwork},

@@ -1,0 +1,158 @@
+#include "app/Game.h"
+#include "app/Launcher.h"
+#include "app/TimeZoneChoice.h"
+#include "backend/LocalServer.h"
+#include "base/Clock.h"
+#include "base/Preferences.h"
+#include "core/plain/SecuredPlayerPrefs.h"
+#include "data/DataBase.h"
+#include "data/client/TimeZoneData.h"
+#include "engine/scene/Scenes.h"
+#include "player/UserManager.h"
+#include "server/ServerManager.h"
+#include "services/signin/SocialManager.h"
+#include "tests/support/game/TestGame.h"
+#include "ui/UIController.h"
+
+namespace vx {
+namespace {
+
+using drive::TheLauncher;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(StartUp, CountsRestartsAsLaunches) {
+    test::TestGame game;
+    game.Play("menu");
+    EXPECT_TRUE(TheLauncher().CurrentGame()->IsFirstLaunch());
+    EXPECT_EQ(LocalUserData::SavedVersion.Get(), "1.0.0");
+
+    game.Play("restart\nmenu\nrelaunch\nmenu");
+    EXPECT_EQ(Preferences::GetInt("Game_LaCo"), 3);
+}
+
+TEST(StartUp, RetriesTheLogInAfterGrowingPauses) {
+    test::TestGame game;
+    std::vector<int> pauses;
+    double failedAt = 0;
+    ServerManager::Instance()->OnCommandEnded.Add([&] { failedAt = Clock::RealTime(); });
+    ServerManager::Instance()->OnCommandStarted.Add([&] {
+        if (failedAt > 0) pauses.push_back(static_cast<int>(Clock::RealTime() - failedAt + 0.5));
+    });
+    game.Play("server maintenance on");
+    ASSERT_TRUE(game.Driver().RunUntil([&] { return pauses.size() == 11; }, 200));
+    EXPECT_THAT(pauses, ElementsAre(2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 20));
+    ServerManager::Instance()->OnCommandEnded.Clear();
+    ServerManager::Instance()->OnCommandStarted.Clear();
+}
+
+TEST(StartUp, ARestartDuringTheLogInLeavesOneLogIn) {
+    test::TestGame game;
+    game.Play("server maintenance on\nwait UIServerMaintenancePopup\nrestart\nserver maintenance off");
+    static int logIns = 0;
+    ServerManager::Instance()->OnCommandStarted.Add([](ServerCmd cmd, bool) { logIns += cmd == ServerCmd::user_login; });
+    game.Play("menu\nrun 10");
+    EXPECT_EQ(logIns, 1);
+}
+
+TEST(StartUp, ARestartDuringTheHandOverStopsTheOldChain) {
+    test::TestGame game("new");
+    game.Play("click UIGDPRPopup/btnContinue");
+    static bool isHandingOver = false;
+    ServerManager::Instance()->OnCommandStarted.Add([](ServerCmd cmd, bool) {
+        if (cmd == ServerCmd::user_getRaceInfos && !std::exchange(isHandingOver, true))
+            drive::TheServer().DropReplies(3);
+    });
+    static std::vector<std::string> scenes;
+    Scenes::OnLoaded().Add([](const std::string& name) { scenes.push_back(name); });
+    game.Play("wait UIGeneralInfoPopup\nclick UIGeneralInfoPopup/btnClose\nwait UISplashMenu\nwait UIIngameHUD");
+    EXPECT_THAT(scenes, ElementsAre("Splash", "Game"));
+}
+
+TEST(StartUp, AVersionCountsAsSeenOnlyOnceTheServerKnowsIt) {
+    test::TestGame game;
+    game.Play("server version none\nwait UIForceUpdatePopup\nrun 1");
+    EXPECT_FALSE(Preferences::HasKey("lp_ClientVersion"));
+    EXPECT_FALSE(Application::IsLoggedIn());
+
+    game.Play("relaunch\nmenu");
+    EXPECT_EQ(Preferences::GetString("lp_ClientVersion"), "1.0.0");
+}
+
+TEST(StartUp, SurvivesDamagedEncipheredEntries) {
+    test::TestGame game;
+    game.Play("menu");
+    const int64_t id = UserManager::Me()->Id();
+    drive::Relaunch(game.Driver(), [] {
+        SecuredPlayerPrefs::SetEncryptedString("sp_tzns1", "not a cipher text");
+        SecuredPlayerPrefs::SetEncryptedString("ui2", "nor is this");
+    });
+    game.Play("menu");
+    EXPECT_EQ(UserManager::Me()->Id(), id);
+    EXPECT_EQ(LocalUserData::SavedUserID.Get(), id);
+    EXPECT_EQ(Preferences::GetString("ui2_unreadable"), "nor is this");
+    EXPECT_EQ(SecuredPlayerPrefs::GetInt("sp_tzns1"), UserManager::Me()->UserSaveData->TimeZoneId);
+}
+
+TEST(StartUp, TellsOfDamagedPreferencesAndGoesOn) {
+    test::TestGame game("new");
+    Files::Write(game.Folder() / "preferences.json", "{ cut off");
+    game.Play("click UIGeneralInfoPopup/btnClose\nwait UIGDPRPopup");
+}
+
+TEST(StartUp, TellsOfADamagedBundleAndTriesAgain) {
+    const test::TempDir content;
+    const Path installed = Files::ContentFolder();
+    for (const auto& entry : std::filesystem::directory_iterator(installed))
+        std::filesystem::create_symlink(entry.path(), content / entry.path().filename());
+    Files::Write(content / "wheels.zip", "no archive");
+    Files::SetContentFolder(content.Path());
+
+    test::TestGame game;
+    const test::LogCapture log;
+    game.Play("wait UIGeneralInfoPopup");
+    EXPECT_THAT(log.Text(), HasSubstr("\"wheels\" is missing or damaged"));
+    std::filesystem::copy(installed / "wheels.zip", content.Path(), std::filesystem::copy_options::overwrite_existing);
+    game.Play("click UIGeneralInfoPopup/btnClose\nwait UIMainMenu");
+    EXPECT_EQ(Application::RestartCount(), 1);
+}
+
+TEST(StartUp, ChoosesTheTimeZoneThatListsTheOffset) {
+    DataBase::InitInstanceFromBundle();
+    for (const int hours : {-8, 0, 5})
+        EXPECT_THAT(TimeZoneForOffset(hours).ContainerTimeZones, testing::Contains(hours));
+    EXPECT_EQ(TimeZoneForOffset(99).Id, 1);
+
+    SetTimeZone(TimeZoneForOffset(5).Id);
+    EXPECT_EQ(&GetDefaultTimeZoneData(), &TimeZoneForOffset(5));
+    SetTimeZone(12345);
+    EXPECT_EQ(&GetDefaultTimeZoneData(), &TimeZoneForOffset(0));
+    EXPECT_EQ(SecuredPlayerPrefs::GetInt("sp_tzns1"), TimeZoneForOffset(0).Id);
+}
+
+TEST(SignIn, ARefusalTurnsItOffUntilThePlayerAsksAgain) {
+    test::TestGame game;
+    game.Play("service sign-in refuse\nmenu");
+    EXPECT_FALSE(LocalUserData::IsSocialLoginEnabled.Get());
+
+    game.Play("service sign-in working\nrestart\nmenu");
+    EXPECT_EQ(UserManager::Me()->UserSaveData->SocialId, "");
+
+    game.Await(Application::Instance()->LoginToSocial());
+    EXPECT_TRUE(LocalUserData::IsSocialLoginEnabled.Get());
+    EXPECT_EQ(UserManager::Me()->UserSaveData->SocialId, SocialManager::Instance()->GetDefaultAdapter()->UserId);
+
+    game.Await(Application::Instance()->LogoutFromSocial());
+    EXPECT_FALSE(LocalUserData::IsSocialLoginEnabled.Get());
+    EXPECT_EQ(UserManager::Me()->UserSaveData->SocialId, "");
+}
+
+TEST(SignIn, OneThatNeitherSucceedsNorFailsEnds) {
+    test::TestGame game;
+    game.Play("server maintenance on\nwait UIServerMaintenancePopup");
+    game.Await(Application::Instance()->LoginToSocial());
+    EXPECT_TRUE(LocalUserData::IsSocialLoginEnabled.Get());
+}
+
+}  // namespace
+}  // namespace vx
