@@ -61,6 +61,8 @@ public:
     static std::vector<const VehicleData*> GetArenaUnlockVehicles(ArenaType arena);
     /// The opponents; one whose car is unknown gets the first car.
     std::vector<Ref<RaceInfoSaveData>> GetLastRaceInfos();
+    /// Keeps the first three opponents that start in a lane which the arena has.
+    void DropUnusableOpponents(const ArenaData& arena);
     /// Shows the download popup, if any bundle that the player's progress or the extra cars need is missing.
     Task<> DownloadNeededAssets(bool needAllItems = false, std::vector<Ref<VehicleSaveData>> extraVehicles = {});
 

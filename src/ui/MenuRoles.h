@@ -43,6 +43,11 @@ public:
     virtual void JumpToTab(OpenType tab) = 0;
 };
 
+/// The car selection before a race leaves its outcome here, for its opener to read once it has closed.
+struct CarSelectRole {
+    static inline bool DidNotSelectCar = false;
+};
+
 /// The 3D scene behind the menus, which is no panel: it makes itself known with `UIController::SetShowroom`.
 class ShowroomRole {
 public:

@@ -55,6 +55,14 @@ std::vector<Ref<RaceInfoSaveData>> LocalUserData::GetLastRaceInfos() {
     return racers;
 }
 
+void LocalUserData::DropUnusableOpponents(const ArenaData& arena) {
+    constexpr int MaxOpponents = 3;
+    int kept = 0;
+    LastRaceInfos.RemoveIf([&](const RaceInfoSaveData& racer) {
+        return racer.LaneIndex < 0 || racer.LaneIndex >= std::ssize(arena.LanesDatas) || ++kept > MaxOpponents;
+    });
+}
+
 std::vector<Ref<ChestSaveData>> LocalUserData::GetOpeningInProgressChests(DateTime serverTime) const {
     return Chests.Where([=](const ChestSaveData& chest) { return chest.IsOpeningInProgress(serverTime); });
 }

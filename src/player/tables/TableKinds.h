@@ -111,6 +111,10 @@ class ListTable : public ListTableBase {
 public:
     std::vector<Ref<Row>> Values() const { return rows; }
     int Count() const { return static_cast<int>(rows.size()); }
+    template <class Predicate>
+    void RemoveIf(Predicate isUnwanted) {
+        std::erase_if(rows, [&](const Ref<Row>& row) { return isUnwanted(*row); });
+    }
     void Clear() { rows.clear(); }
 
 protected:

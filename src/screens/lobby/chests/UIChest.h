@@ -1,0 +1,55 @@
+/// One of the main menu's four slots for the chests that races win. The main menu presents what an opened chest held.
+#pragma once
+
+#include "base/DateTime.h"
+#include "data/economy/ChestType.h"
+#include "engine/anim/Animator.h"
+#include "ui/widgets/UIButton.h"
+
+namespace vx {
+
+class ChestSaveData;
+
+class UIChest : public Component {
+public:
+    void Set(int slotIndex, Ref<ChestSaveData> row);
+    void Refresh();
+    void UpdateSeconds(DateTime serverTime);
+
+    /// Has the main menu fly in a chest that the player has not seen yet.
+    void CheckNewChest();
+    /// The slot looks empty while its chest is in flight.
+    void SetEmptyForAnim(bool empty);
+    Task<> PlayAnimChestReceivedAndRefresh();
+    void ShowTutorialWait(bool show) { Extensions::SetActiveFast(goTutorialWait, show); }
+
+private:
+    void ShowFilledOrEmpty();
+    Task<> OnBtnOpen();
+    void OnBtnSpeedUp();
+    Task<> OnBtnReady();
+    Task<> Open(bool needsVideo);
+
+    Ref<Image> imgIcon;
+    Ref<SceneObject> goEmpty, goNotEmpty, goChestReceived, goTutorialWait;
+    OptionalRef<SceneObject> goForVideo, goForFree;
+    Ref<Text> txtArena;
+    OptionalRef<Text> txtName, txtTimer2;
+    Ref<UIButton> btnOpen, btnSpeedUp, btnReady;
+    Ref<Animator> animChestReceived;
+
+    int slot = 0;
+    Ref<ChestSaveData> chestSaveData;
+    bool isFree = false;
+    bool lastIsReady = false;
+    /// From the start of the flight until the row is marked as shown.
+    bool isArriving = false;
+    bool looksEmpty = false;
+    bool isOpening = false;
+
+    BOOST_DESCRIBE_CLASS(UIChest, (Component), (), (),
+                         (imgIcon, goEmpty, goNotEmpty, goChestReceived, goTutorialWait, goForVideo, goForFree,
+                          txtArena, txtName, txtTimer2, btnOpen, btnSpeedUp, btnReady, animChestReceived))
+};
+
+}  // namespace vx

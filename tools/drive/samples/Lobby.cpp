@@ -1,0 +1,45 @@
+/// Sample parameters of the lobby's panels.
+#include "data/arenas/ArenaData.h"
+#include "player/UserManager.h"
+#include "server/ServerManager.h"
+#include "tools/drive/game/Samples.h"
+#include "ui/UIController.h"
+
+namespace vx::drive {
+namespace {
+
+Ref<VehicleSaveData> EmptyCar(bool isRefilling) {
+    const auto car = UserManager::Me()->GetSelectedVehicle();
+    car->Fuel = 0;
+    car->IsFuelRefilling = isRefilling;
+    car->NextFuelTime = isRefilling ? ServerManager::Now().AddMinutes(25) : DateTime();
+    return car;
+}
+
+ParamList JoinedSeries() {
+    const auto me = UserManager::Me();
+    const auto event = me->GetCarSeriesEvents(ServerManager::Now()).At(VehicleClassType::Class_C);
+    event->IsJoined = true;
+    me->CarSeriesEvents.Set(event);
+    me->GetVehicle(event->VehicleType)->BlueprintAmount += 1;
+    me->GetCarSeriesEventArenaSaveData(event->Seed, event->VehicleClassType, ArenaType::Arena1)->MissionIdx = 3;
+    return {event->VehicleClassType};
+}
+
+const RegisterSample samples[] = {
+    {"UISearchOpponentMenu",
+     [](Driver& driver) {
+         UIController::Instance()->HidePanel<UIMainMenu>();
+         driver.RunLine("run 0.5");
+         return ParamList{ArenaData::GetData(ArenaType::Arena2), false};
+     }},
+    {"UIRefillFuelStartPopup", [] { return ParamList{EmptyCar(false)}; }},
+    {"UIRefillFuelPopup", [] { return ParamList{EmptyCar(true)}; }},
+    {"UIRegainLostCoinPopup", [] { return ParamList{ArenaData::GetData(ArenaType::Arena2)}; }},
+    {"UICarSeriesMenu", [] { return ParamList{VehicleClassType::Class_B}; }},
+    {"UICarSeriesMenu joined", JoinedSeries},
+    {"UICarSeriesCarNotOwnedPopup", [] { return ParamList{UserManager::Me()->GetVehicle(VehicleType::Car_025)}; }},
+};
+
+}  // namespace
+}  // namespace vx::drive
