@@ -4,6 +4,7 @@
 #include "base/Scheduler.h"
 #include "base/Text.h"
 #include "data/arenas/ArenaData.h"
+#include "modes/results/UIIngameResults.h"
 #include "player/RateNowManager.h"
 #include "player/UserManager.h"
 #include "server/ServerManager.h"
@@ -73,7 +74,7 @@ Task<> OffersAndNews::Show() {
         AskForAName,
         ShowOffers,
         ReportConversion,
-        [] { return UIDialogPopup::CheckDialogInMainMenu(0); },
+        [] { return UIDialogPopup::CheckDialogInMainMenu(UIIngameResults::LastRaceRank); },
     };
     const auto me = UserManager::Me();
     for (const Link link : Chain) {

@@ -58,7 +58,11 @@ Task<> UISearchOpponentMenu::Search() {
         if (!IsAbandoned() && me.IsAlive()) co_await TerminateGame();
         co_return;
     }
-    if (IsAbandoned()) co_return;
+    if (IsAbandoned()) {
+        // The table only appends, and the next search may have emptied it already.
+        me->LastRaceInfos.Clear();
+        co_return;
+    }
 
     me->DropUnusableOpponents(*arenaData);
     opponents = me->GetLastRaceInfos();
