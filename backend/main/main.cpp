@@ -5,9 +5,11 @@
 #include <iostream>
 
 #include "backend/LocalServer.h"
+#include "base/Memory.h"
 #include "data/DataBase.h"
 
 int main(int argc, char** argv) {
+    vx::KeepFreedMemory();
     std::string dataFolder = vx::Files::DataFolder();
     int port = 0;
     CLI::App app("Vexmoor's game server, on the loopback address");

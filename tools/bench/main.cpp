@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <set>
 
 #include "base/Log.h"
+#include "base/Memory.h"
 #include "tools/bench/frame/Bench.h"
 
 namespace {
@@ -29,6 +31,7 @@ bool RunInOwnProcess(const std::function<void()>& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vx::KeepFreedMemory();
     const auto& benches = vx::bench::RegisteredBenches();
     std::set<std::string> known;
     for (const auto& [name, run] : benches) known.insert(name);

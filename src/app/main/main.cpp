@@ -1,32 +1,24 @@
 /// vexmoor: the game, in its window.
 
-#include <malloc.h>
-
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
 
 #include "app/Launcher.h"
+#include "app/Milestones.h"
 #include "base/Log.h"
+#include "base/Memory.h"
 #include "base/Settings.h"
 #include "engine/platform/Window.h"
-#include "app/Milestones.h"
-#include "ui/UIController.h"
 #include "engine/scene/Loop.h"
 #include "engine/sound/mixer/Mixer.h"
+#include "ui/UIController.h"
 
 namespace {
 
 using namespace vx;
 
 constexpr const char* Title = "Vexmoor";
-
-/// A software rasteriser frees and allocates large blocks in every frame; handing them back to the system each time
-/// costs up to two thirds of the frame rate.
-void KeepFreedMemory() {
-    mallopt(M_TRIM_THRESHOLD, 512 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-}
 
 void Play() {
     const auto lock = Files::FolderLock::TryAcquire(Files::DataFolder());
