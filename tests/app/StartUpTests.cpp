@@ -48,10 +48,11 @@ TEST(StartUp, RetriesTheLogInAfterGrowingPauses) {
 
 TEST(StartUp, ARestartDuringTheLogInLeavesOneLogIn) {
     test::TestGame game;
-    game.Play("server maintenance on\nwait UIServerMaintenancePopup\nrestart\nserver maintenance off");
+    game.Play("server maintenance on\nwait UIServerMaintenancePopup\nserver maintenance off");
     static int logIns = 0;
-    ServerManager::Instance()->OnCommandStarted.Add([](ServerCmd cmd, bool) { logIns += cmd == ServerCmd::user_login; });
-    game.Play("menu\nrun 10");
+    ServerManager::Instance()->OnCommandStarted.Add(
+        [](ServerCmd cmd, bool) { logIns += cmd == ServerCmd::user_login; });
+    game.Play("restart\nmenu\nrun 10");
     EXPECT_EQ(logIns, 1);
 }
 

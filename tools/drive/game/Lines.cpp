@@ -9,6 +9,7 @@
 #include "engine/scene/Loop.h"
 #include "server/ServerManager.h"
 #include "services/application/Application.h"
+#include "standins/StandIns.h"
 #include "tools/drive/game/DrivenGame.h"
 
 namespace vx::drive {
@@ -52,6 +53,11 @@ void Server(Driver& driver, Words& words) {
     orders.at(order)(driver, words);
 }
 
+void SetServiceMode(Driver&, Words& words) {
+    const std::string service = words.Next();
+    StandIns::SetMode(service, words.Next());
+}
+
 void SetNetwork(Driver&, Words& words) {
     using enum NetworkReachability;
     static const std::map<std::string, NetworkReachability> kinds{
@@ -73,6 +79,7 @@ const RegisterLine lines[] = {
     {"reinstall", [](Driver& driver, Words&) { Reinstall(driver); }},
     {"restart", Restart},
     {"server", Server},
+    {"service", SetServiceMode},
     {"network", SetNetwork},
     {"focus", [](Driver&, Words& words) { Loop::SetFocus(words.Switch()); }},
 };
