@@ -33,7 +33,6 @@ Task<> UIController::ShowOffersAndNews() {
 
     ShowPanel<UIMainMenu>();
     const auto mainMenu = FindPanel<UIMainMenu>();
-    if (!mainMenu) co_return;
     mainMenu->Activate();
     SetInputEnabled(false);
     co_await EndOfFrame();

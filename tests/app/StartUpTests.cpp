@@ -145,7 +145,7 @@ TEST(SignIn, ARefusalTurnsItOffUntilThePlayerAsksAgain) {
 
     game.Await(Application::Instance()->LogoutFromSocial());
     EXPECT_FALSE(LocalUserData::IsSocialLoginEnabled.Get());
-    EXPECT_EQ(UserManager::Me()->UserSaveData->SocialId, "");
+    EXPECT_FALSE(SocialManager::Instance()->GetDefaultAdapter()->IsLoggedIn());
 }
 
 TEST(SignIn, OneThatNeitherSucceedsNorFailsEnds) {

@@ -9,9 +9,12 @@
 #include "app/Milestones.h"
 #include "base/Clock.h"
 #include "base/ScopeExit.h"
+#include "data/client/TutorialData.h"
 #include "engine/render/Rendering.h"
+#include "player/UserManager.h"
+#include "server/ServerManager.h"
 #include "tools/bench/frame/Bench.h"
-#include "tools/drive/script/Driver.h"
+#include "tools/drive/game/DrivenGame.h"
 
 namespace vx::bench {
 namespace {
@@ -42,14 +45,21 @@ double SecondsUntil(std::string_view milestone, const Path& dataFolder) {
     return seconds;
 }
 
-/// The driver's veteran, who has a dozen cars and has downloaded all content.
+/// Past the consent and the tutorials, with three cars and all content downloaded.
 void MakeReturningPlayer(const Path& dataFolder) {
     Clock::UseVirtual(Clock::UtcNow().AddMinutes(-1));
     Screen::SetSize(1280, 720);
     Files::SetDataFolder(dataFolder);
-    drive::Driver driver({.DataDir = dataFolder, .Profile = "veteran"}, std::cout);
-    driver.RunLine("menu");
-    driver.RunLine("run 10");
+    drive::Driver driver({.DataDir = dataFolder}, std::cout);
+    for (const char* line :
+         {"server grant Car_002 50", "server grant Car_003 50", "click UIGDPRPopup/btnContinue", "run 10"})
+        driver.RunLine(line);
+    IntList tutorials;
+    for (const TutorialData* tutorial : TutorialData::GetDatas())
+        tutorials.Items.push_back(static_cast<int>(tutorial->Type));
+    drive::Await(driver, ServerManager::Instance()->RunCommand(ServerCmd::user_completeTutorial, {tutorials}));
+    if (UserManager::Me()->Vehicles.Where([](const auto& car) { return car.IsOwned(); }).size() != 3)
+        throw std::runtime_error("the returning player does not own three cars");
 }
 
 const RegisterBench bench("start", [] {

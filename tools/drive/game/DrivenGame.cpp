@@ -1,18 +1,20 @@
 #include "tools/drive/game/DrivenGame.h"
 
+#include <map>
+
 #include "app/Game.h"
 #include "app/Launcher.h"
 #include "backend/LocalServer.h"
 #include "base/Http.h"
 #include "base/Preferences.h"
 #include "base/Scheduler.h"
+#include "core/content/BundleLoader.h"
 #include "data/DataBase.h"
 #include "data/texts/LocalizationData.h"
 #include "engine/gui/widgets/Text.h"
 #include "engine/platform/Device.h"
 #include "player/UserManager.h"
 #include "server/InstallationSecret.h"
-#include "core/content/BundleLoader.h"
 #include "ui/UIController.h"
 
 namespace vx::drive {
@@ -25,7 +27,12 @@ constexpr float GlanceSeconds = 0.25f;
 [[clang::no_destroy]] std::unique_ptr<Launcher> launcher;
 int64_t veteranId = 0;
 
-void LoadTexts(Driver&) {
+void LoadTexts(Driver& driver) {
+    // The text table's columns that are not named like their locale.
+    const std::map<std::string, std::string> locales{{"ESP", "es"}, {"POR", "pt"}, {"JPN", "ja"},
+                                                     {"KOR", "ko"}, {"CH", "zh"},  {"VIE", "vi"}};
+    if (const auto locale = locales.find(driver.GetOptions().Language); locale != locales.end())
+        Device::SetLanguage(locale->second);
     DataBase::InitInstanceFromBundle();
     LocalizationData::ChangeLocalization(LocalizationData::GetDefaultLanguage(Device::Language()));
     Text::SetTranslator([](std::string_view id) { return LocalizationData::GetText(id); });
