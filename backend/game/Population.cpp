@@ -89,6 +89,8 @@ void CreateRivals(World& world) {
             static_cast<int>(mostTrophies * std::pow(Rivals::StrengthOf(user.Id), 2.2)) + world.Random.Next(5, 30);
         user.RegDate = world.Now.AddDays(-world.Random.Next(120, 400));
         user.IsActive = true;
+        // Other players see only a social picture of a rival; without one, a whole race would wear the default avatar.
+        user.FacebookID = fmt::format("7{}", user.Id);
         if (index % friendSpacing == 1 && index / friendSpacing < friendIds.size())
             user.FacebookID = friendIds[index / friendSpacing];
         CountRaces(user, user.MaxTrophy / 8 + world.Random.Next(3, 20));
