@@ -1,0 +1,67 @@
+/// How long a race takes to load, in the real game with its window, server and clock.
+
+#include <cstdlib>
+
+#include "app/Launcher.h"
+#include "backend/LocalServer.h"
+#include "base/Clock.h"
+#include "base/ScopeExit.h"
+#include "data/arenas/ArenaData.h"
+#include "engine/platform/Window.h"
+#include "modes/GameModeManager.h"
+#include "player/UserManager.h"
+#include "race/GameLogicManager.h"
+#include "server/InstallationSecret.h"
+#include "server/ServerManager.h"
+#include "tools/bench/frame/Bench.h"
+#include "ui/UIController.h"
+
+namespace vx::bench {
+namespace {
+
+constexpr double PatienceSeconds = 60;
+
+void RunUntil(Window& window, const std::function<bool()>& isDone) {
+    const double deadline = Clock::RealTime() + PatienceSeconds;
+    while (!isDone()) {
+        if (Clock::RealTime() > deadline) throw std::runtime_error("the game does not reach the race");
+        window.RunFrame();
+    }
+}
+
+Task<> FindOpponents(ArenaType arena) {
+    const auto me = UserManager::Me();
+    co_await ServerManager::Instance()->RunCommand(ServerCmd::user_getRaceInfos, {arena, me->UserSaveData->Name});
+    std::vector<Ref<VehicleSaveData>> cars;
+    for (const auto& opponent : me->GetLastRaceInfos()) cars.push_back(opponent->GetVehicleSaveData());
+    co_await me->DownloadNeededAssets(false, cars);
+}
+
+/// The first race of a run, for which nothing is loaded yet.
+void MeasureRaceLoad() {
+    std::string folder = std::filesystem::temp_directory_path() / "vexmoor-bench-XXXXXX";
+    if (!mkdtemp(folder.data())) throw FileError(folder, "cannot be made");
+    const ScopeExit tidy = [&] { std::filesystem::remove_all(folder); };
+    Files::SetDataFolder(folder);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+
+    Window window({.Title = "Vexmoor"});
+    const Launcher launcher;
+    launcher.Server()->MakeVeteran(GetInstallationSecret());
+    RunUntil(window, [] { return UIController::Instance()->IsPanelAlive<UIMainMenu>(); });
+    const Task<> search = FindOpponents(ArenaType::Arena2);
+    RunUntil(window, [&] { return search.IsCompleted(); });
+
+    static bool isIntro = false;
+    GameLogicManager::GameStateChanged.Add([] { isIntro = true; });
+    const double seconds = SecondsOf([&] {
+        GameModeManager::StartZorvikGameMode(ArenaData::GetData(ArenaType::Arena2), false);
+        RunUntil(window, [] { return isIntro; });
+    });
+    Report("race_load_s", seconds, "s");
+}
+
+const RegisterBench bench("menu", MeasureRaceLoad);
+
+}  // namespace
+}  // namespace vx::bench
