@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/Scheduler.h"
 #include "core/MainBehaviour.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
 #include "modes/hud/UIIngameHUD.h"
@@ -208,6 +209,11 @@ void GameMode::Destroy() {
     DestroyGameLogic();
     StraightenWorld();
     isDestroyed = true;
+}
+
+void GameMode::StopDrawingRace() {
+    GameLogicManager::GetModule<CameraManager>()->GetCamera()->SetActive(false);
+    StraightenWorld();
 }
 
 void GameMode::DestroyGameLogic() {

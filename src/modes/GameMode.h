@@ -62,6 +62,8 @@ protected:
     /// The answer is empty when the race did not come about.
     virtual Task<> OnBackToMenu(Ref<ServerResponse> response) = 0;
 
+    /// For when a picture of it stands in its place. Cars are then drawn unbent, wherever they stand.
+    static void StopDrawingRace();
     /// False once the client has restarted, which any command may bring about.
     bool CheckIfLoggedIn() const { return IsAlive() && me.IsAlive(); }
     /// Whether the race is still to be driven: not finished, quit or dropped.

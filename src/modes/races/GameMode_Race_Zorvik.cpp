@@ -127,6 +127,7 @@ Task<> GameMode_Race_Zorvik::ShowResults(Ref<ServerResponse> response, bool /*is
     Hud->FakeHide();
     const Ref<Texture> background = co_await UIIngameResults::TakeScreenshotForBackground();
     if (!CheckIfLoggedIn()) co_return;
+    StopDrawingRace();
 
     ingameResult->IsRewarded = !response->HasError();
     const auto ui = UIController::Instance();
