@@ -1,0 +1,200 @@
+#include <cmath>
+
+#include "base/Clock.h"
+#include "engine/scene/Loop.h"
+#include "modes/races/GameMode_Race_Zorvik.h"
+#include "modes/races/PlaybackDownload.h"
+#include "player/RateNowManager.h"
+#include "race/vehicles/PlaybackVehicleController.h"
+#include "server/protocol/ClientInfo.h"
+#include "tests/modes/RaceTest.h"
+
+namespace vx::test {
+namespace {
+
+using enum ServerCmd;
+using HeadToHead = RaceTest;
+
+bool IsReplayed(const Ref<OpponentController>& opponent) {
+    return static_cast<bool>(opponent.As<PlaybackVehicleController>());
+}
+
+TEST(RaceTime, IsCutOffAndNeverNegative) {
+    constexpr int64_t Longest = std::numeric_limits<int64_t>::max();
+    for (const auto& [seconds, sent] :
+         {std::pair<float, int64_t>{0.05f, 500}, {65.25f, 652500}, {0.00019f, 1}, {-1, Longest}, {NAN, Longest}, {1e30f, Longest}})
+        EXPECT_EQ(GameMode_Race_Zorvik::ToServerTime(seconds), sent) << seconds;
+}
+
+TEST_F(HeadToHead, ReplaysRecordingsAndPaysTheWinner) {
+    const int coins = Amount(CurrencyType::Soft);
+    const auto* arena = ArenaData::GetData(ArenaType::Arena2);
+    StartRacing(2);
+    EXPECT_EQ(std::ranges::count_if(Vehicles().GetOpponentControllers(), IsReplayed), 3);
+    Play("click UIIngameHUD/btnCamera");
+    Finish();
+    Play("expect UIIngameHUD/goRaceEnded 1 ST\nwait UIIngameResults");
+    EXPECT_EQ(Amount(CurrencyType::Soft), coins - arena->GetEntryPriceAmount() + arena->GetRewardAmount());
+    EXPECT_TRUE(RateNowManager::Instance()->HasPositiveEvent);
+    EXPECT_TRUE(LocalUserData::IsArena2FirstWin.Get());
+    LeaveResults();
+    EXPECT_EQ(Sent(user_endGame), 1);
+    Play("relaunch\nmenu");
+    EXPECT_EQ(Me()->UserSaveData->CameraMode(), 1);
+}
+
+TEST_F(HeadToHead, DragModeRunsTheSameRace) {
+    const int wins = Me()->UserSaveData->RacePos1;
+    FindOpponents();
+    GameModeManager::StartDragGameMode(FirstArena(), false);
+    Play("wait UIIngameHUD/goRaceStarted");
+    EXPECT_EQ(GameModeManager::GetGameMode().As<GameMode>()->GameModeType(), GameModeType::Drag);
+    Finish();
+    LeaveResults();
+    EXPECT_EQ(Me()->UserSaveData->RacePos1, wins + 1);
+    EXPECT_EQ(Sent(user_setUserSettings), 0);
+}
+
+TEST_F(HeadToHead, ABotStandsInForARecordingThatCannotBeHad) {
+    FindOpponents();
+    const auto opponents = Me()->GetLastRaceInfos();
+    const std::string sound = *opponents[2]->Data;
+    for (const std::string& path : {"x/../" + sound, "x/%2e%2e/" + sound, sound + " ", std::string(),
+                                    std::string(ClientInfo::StoragePath)})
+        EXPECT_FALSE(game.Await(DownloadRacePlaybackData(path))) << path;
+
+    opponents[0]->Data = "runs/missing.json";
+    opponents[1]->Data.reset();
+    GameModeManager::StartZorvikGameMode(FirstArena(), false);
+    Play("wait UIIngameHUD/goRaceStarted");
+    const auto& drivers = Vehicles().GetOpponentControllers();
+    EXPECT_THAT((std::array{IsReplayed(drivers[0]), IsReplayed(drivers[1]), IsReplayed(drivers[2])}),
+                testing::ElementsAre(false, false, true));
+}
+
+TEST_F(HeadToHead, ALoneRacerFinishesAndIsOfferedTheFeeBack) {
+    Me()->LastRaceInfos.Clear();
+    GameModeManager::StartZorvikGameMode(FirstArena(), false);
+    Play("wait UIIngameHUD/goRaceStarted 6");
+    Finish();
+    Play("wait UIIngameResults/btnClose\nwait UIIngameResults/myInfo/txtOthersAmount\nclick UIIngameResults/btnClose\n"
+         "wait UIRegainLostCoinPopup\nkey Escape\nwait UIMainMenu");
+}
+
+TEST_F(HeadToHead, ARefusedStartBringsTheMenuBack) {
+    Play("server grant Soft -100000000");
+    FindOpponents();
+    game.Await(UIController::Instance()->CloseAllPanel());
+    GameModeManager::StartZorvikGameMode(FirstArena(), false);
+    Play("wait UIMainMenu\nwait UITopBar");
+    EXPECT_FALSE(GameModeManager::IsIngame());
+    EXPECT_FALSE(GameLogicManager::Instance());
+}
+
+TEST_F(HeadToHead, ALevelThatFailsToLoadBringsTheMenuBack) {
+    const LogCapture log;
+    ArenaData broken = *FirstArena();
+    broken.WorldType = static_cast<WorldType>(9999);
+    FindOpponents();
+    GameModeManager::StartZorvikGameMode(&broken, false);
+    Play("wait-gone UIMainMenu\nwait UIMainMenu");
+    EXPECT_FALSE(GameModeManager::IsIngame());
+    EXPECT_FALSE(GameLogicManager::Instance());
+}
+
+TEST_F(HeadToHead, ARefusedResultShowsNoRewards) {
+    StartRacing();
+    // The server now expects the end of another race.
+    Run(user_startGame, {ArenaType::Arena2, Me()->GetSelectedVehicle()->Type, false});
+    Finish();
+    Play("wait UIIngameResults/goNotRewarded\nwait-gone UIIngameResults/myInfo/txtOthersAmount 0");
+    LeaveResults();
+}
+
+TEST_F(HeadToHead, ALostReplyPaysOnce) {
+    const int races = Me()->UserSaveData->PlayCount;
+    StartRacing();
+    Play("server drop-replies 1");
+    Finish();
+    LeaveResults();
+    EXPECT_EQ(Me()->UserSaveData->PlayCount, races + 1);
+}
+
+TEST_F(HeadToHead, AServerThatStaysSilentEndsInARestart) {
+    StartRacing();
+    Play("server delay 60s");
+    Finish();
+    Play("wait UIGeneralInfoPopup 120\nserver delay 0s\nclick UIGeneralInfoPopup/btnClose\nwait UISplashMenu\nmenu");
+    EXPECT_FALSE(GameModeManager::IsIngame());
+    EXPECT_EQ(Sent(user_endGame), 1);
+    StartRacing();
+}
+
+TEST_F(HeadToHead, RepeatedStartsAndQuitsAreIgnored) {
+    GameModeManager::DestroyGame();
+    Play("race 1");
+    GameModeManager::StartZorvikGameMode(FirstArena(), false);
+    Play("wait UIIngameHUD/goRaceCountdown");
+    GameModeManager::DestroyGame();
+    GameModeManager::DestroyGame();
+    Play("wait UIMainMenu\nrun 6");
+    EXPECT_FALSE(GameModeManager::IsIngame());
+    EXPECT_EQ(Sent(user_startGame), 1);
+    EXPECT_EQ(Sent(user_endGame), 0);
+
+    StartRacing();
+    Finish();
+    GameModeManager::DestroyGame();
+    LeaveResults();
+}
+
+TEST_F(HeadToHead, ARestartDropsTheRace) {
+    Play("race 1\nwait UIIngameHUD/goRaceCountdown\nrestart\nmenu\nrun 6");
+    EXPECT_FALSE(GameModeManager::IsIngame());
+    EXPECT_FALSE(GameLogicManager::Instance());
+}
+
+TEST_F(HeadToHead, CatchesUpWithTheTimeSpentInTheBackground) {
+    Play("race 1\nwait UIIngameHUD/goRaceCountdown");
+    const auto race = GameModeManager::GetGameLogic();
+    const auto leaveFor = [](TimeSpan time) {
+        Loop::SetPaused(true);
+        Clock::Skip(time);
+        Loop::SetPaused(false);
+    };
+    const float countdown = race->CountDown;
+    leaveFor(-5s);
+    Loop::OnPause().Raise(false);
+    EXPECT_EQ(race->CountDown, countdown);
+
+    leaveFor(20s);
+    EXPECT_NEAR(race->ElapsedIngameTime, 20 - countdown, 0.05f);
+    Play("run 2\nwait UIIngameHUD/goRaceStarted 0\nwait-gone UIIngameHUD/goRaceCountdown 0");
+}
+
+TEST_F(HeadToHead, ScoresTheEventsOfTheRaceUpToTheFinish) {
+    using enum MissionType;
+    StartRacing();
+    GameLogicManager::OvertakeTraffic.Raise(CarType::Barrier);
+    GameLogicManager::NearMiss.Raise({}, false);
+    GameLogicManager::NitroPickup.Raise();
+    EXPECT_FLOAT_EQ(Car().NitroDuration / Car().NitroMaxDuration, 0.5f);
+    Play("expect UIIngameHUD/txtNitoAdded +30%\nkey Space\nrun 0.6\nkey Down 0.1");
+    Finish();
+    GameLogicManager::NearMiss.Raise({}, false);
+
+    for (const auto& [type, score] : {std::pair{AvoidXPoliceBlockades, 1}, {OvertakeXTrafficCars, 0},
+                                      {NearMissXTrafficCars, 1}, {ReachXNearMissCombo, 0}, {ActivateNitroXTimes, 1},
+                                      {WinTheRace, 1}, {ReachTheFinishLineWithoutBraking, 0}})
+        EXPECT_EQ(ScoreOf(type), score) << ToString(type);
+    EXPECT_GT(ScoreOf(UseNitroForXSeconds), 0.5f);
+    EXPECT_EQ(ScoreOf(ReachFinishLineXSec), GameModeManager::GetGameLogic()->ElapsedIngameTime);
+}
+
+TEST_F(HeadToHead, TheWinnersPanelClosesItself) {
+    Play("show UIIngameResultsWinner\nexpect UIIngameResultsWinner/txtName RoadFox\nrun 2\n"
+         "wait UIIngameResultsWinner 0\nwait-gone UIIngameResultsWinner 2");
+}
+
+}  // namespace
+}  // namespace vx::test

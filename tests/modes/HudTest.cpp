@@ -1,0 +1,78 @@
+#include "engine/gui/Canvas.h"
+#include "modes/hud/UIIngameSelectControlPopup.h"
+#include "tests/modes/RaceTest.h"
+#include "tools/drive/script/Targets.h"
+
+namespace vx::test {
+namespace {
+
+using RaceHud = RaceTest;
+
+TEST_F(RaceHud, KeysAndButtonsDriveTheCar) {
+    StartRacing();
+    Play("run 1");
+    const float start = Car().GetPosition().x;
+    const bool isOnTheLeft = start < 0;
+    Play(isOnTheLeft ? "key Right 0.3" : "key Left 0.3");
+    EXPECT_GT((Car().GetPosition().x - start) * (isOnTheLeft ? 1.f : -1.f), 0.3f);
+
+    const float speed = Car().Speed;
+    Play("key Down 0.5");
+    EXPECT_LT(Car().Speed, speed);
+
+    Car().AddNitro(1);
+    Play("click UIIngameHUD/btnNitro\nrun 0.1");
+    EXPECT_EQ(Car().NitroState, 1);
+    Play("key Space\nrun 0.1");
+    EXPECT_EQ(Car().NitroState, 0);
+}
+
+TEST_F(RaceHud, FormatsItsFigures) {
+    StartRacing();
+    GameModeManager::PauseGame(true);
+    for (const auto& [progress, shown] : {std::pair{0.125f, "12%"}, {0.375f, "38%"}, {0.625f, "62%"}}) {
+        Hud()->SetRacePositions({{.position = 2, .progress = progress}});
+        Play(fmt::format("expect UIIngameHUD/goProgress/txtProgress {}", shown));
+    }
+    Hud()->SetSpeed(87);
+    Play("expect UIIngameHUD/goSpeed 0 8 7 km/h");
+    Hud()->SetCrash(3.75f);
+    Play("expect UIIngameHUD/txtCrashTimer 3.75\nrun 3.5\nwait UIIngameHUD/goCrashed 0\nwait-gone UIIngameHUD/goCrashed 0.5");
+}
+
+TEST_F(RaceHud, FollowsTheSettingsForTagsAndHand) {
+    Me()->UserSaveData->SetIsTagEnabled(false);
+    Me()->UserSaveData->SetIsLeftHanded(true);
+    StartRacing();
+    Play("run 0.5\nwait-gone UIIngameHUD/goNameTags 0\nlint");
+    EXPECT_LT(drive::FindTarget("UIIngameHUD/btnBrake")->WorldPosition().x, Canvas::Size().x / 2);
+    EXPECT_GT(drive::FindTarget("UIIngameHUD/btnLeft")->WorldPosition().x, Canvas::Size().x / 2);
+}
+
+TEST_F(RaceHud, ThePickerSwitchesToManualGasAtOnceAndForGood) {
+    StartRacing();
+    Play("click UIIngameHUD/btnControls\nclick UIIngameSelectControlPopup/btnTouchManual\nwait UIIngameHUD/btnAcc 1");
+    const float speed = Car().Speed;
+    Play("run 0.5");
+    const float coasting = Car().Speed;
+    EXPECT_LT(coasting, speed);
+    Play("key Up 0.5");
+    EXPECT_GT(Car().Speed, coasting);
+    Play("key Escape\nwait-gone UIIngameSelectControlPopup\nkey Escape\nrun 0.5\nwait UIIngameHUD 0\nrelaunch\nmenu");
+    EXPECT_FALSE(Me()->UserSaveData->IsAutoAcceleration());
+}
+
+TEST_F(RaceHud, ThePickerSendsOnlyAChangeEvenIfClosedAtOnce) {
+    for (const bool isTilt : {false, true}) {
+        Play("show UIIngameSelectControlPopup");
+        const auto picker = UIController::Instance()->GetPanel<UIIngameSelectControlPopup>();
+        picker->SelectControl(isTilt, true);
+        picker->Close();
+        Play("wait-gone UIIngameSelectControlPopup");
+        EXPECT_EQ(Sent(ServerCmd::user_setUserSettings), isTilt ? 1 : 0);
+        EXPECT_EQ(Me()->UserSaveData->IsTilt(), isTilt);
+    }
+}
+
+}  // namespace
+}  // namespace vx::test

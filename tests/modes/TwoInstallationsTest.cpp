@@ -1,0 +1,68 @@
+#include "backend/LocalServer.h"
+#include "data/DataBase.h"
+#include "race/vehicles/OpponentController.h"
+#include "race/vehicles/VehicleLogic.h"
+#include "server/InstallationSecret.h"
+#include "tests/modes/RaceTest.h"
+
+namespace vx::test {
+namespace {
+
+class TwoInstallations : public RaceTest {
+protected:
+    TwoInstallations() : RaceTest("new") {}
+
+    void SetUp() override {
+        DataBase::InitInstanceFromBundle();
+        server.emplace(folders.Path());
+        server->ConfigureClient();
+        Play("run 0");
+    }
+    /// Gives the player's id.
+    int64_t Install(const std::string& name) {
+        Files::SetDataFolder(folders / name);
+        Play("relaunch");
+        const int64_t id = server->MakeVeteran(GetInstallationSecret());
+        Play("menu");
+        return id;
+    }
+    Ref<RaceInfoSaveData> SearchUntilFound(int64_t userId) {
+        for (int searches = 0; searches < 200; ++searches) {
+            FindOpponents();
+            for (const auto& opponent : Me()->GetLastRaceInfos())
+                if (opponent->UserId == userId) return opponent;
+        }
+        return nullptr;
+    }
+    Vec3 PlaceAfter(float raceSeconds, const Ref<VehicleLogic>& car) {
+        game.Driver().RunUntil([&] { return GameLogicManager::Instance()->ElapsedIngameTime >= raceSeconds; }, 60);
+        return car->Owner()->Position();
+    }
+
+private:
+    TempDir folders;
+    std::optional<backend::LocalServer> server;
+};
+
+TEST_F(TwoInstallations, OneRacesTheRunThatTheOtherRecorded) {
+    constexpr float Moment = 24;
+    const int64_t first = Install("first");
+    StartRacing();
+    // A newcomer is matched with the slowest runs.
+    Play("key Down 20\nautopilot on");
+    const Vec3 recorded = PlaceAfter(Moment, Vehicles().GetPlayerVehicle());
+    Play("wait UIIngameResults 120\nautopilot off");
+
+    ASSERT_NE(Install("second"), first);
+    const auto rival = SearchUntilFound(first);
+    ASSERT_TRUE(rival);
+    GameModeManager::StartZorvikGameMode(FirstArena(), false);
+    Play("wait UIIngameHUD/goRaceStarted");
+    const auto& opponents = Vehicles().GetOpponentControllers();
+    const auto replay = std::ranges::find(opponents, rival, &OpponentController::GetRaceInfoSaveData);
+    ASSERT_NE(replay, opponents.end());
+    EXPECT_LT(glm::distance(PlaceAfter(Moment, (*replay)->GetVehicle()), recorded), 2);
+}
+
+}  // namespace
+}  // namespace vx::test
