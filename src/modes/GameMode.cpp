@@ -14,6 +14,7 @@
 #include "race/camera/CameraManager.h"
 #include "race/vehicles/PlayerVehicleController.h"
 #include "race/vehicles/VehicleManager.h"
+#include "services/application/Application.h"
 #include "ui/UIController.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -43,6 +44,10 @@ Task<bool> GameMode::StartGame(ParamList parameters) {
     CreateSaveData();
     co_await StartNewLevel();
     co_return true;
+}
+
+bool GameMode::CheckIfLoggedIn() const {
+    return IsAlive() && Application::IsLoggedIn() && me.IsAlive();
 }
 
 Task<> GameMode::ReloadGame(Ref<GameModeSaveData> saveData) {

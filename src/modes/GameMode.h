@@ -65,7 +65,7 @@ protected:
     /// For when a picture of it stands in its place. Cars are then drawn unbent, wherever they stand.
     static void StopDrawingRace();
     /// False once the client has restarted, which any command may bring about.
-    bool CheckIfLoggedIn() const { return IsAlive() && me.IsAlive(); }
+    bool CheckIfLoggedIn() const;
     /// Whether the race is still to be driven: not finished, quit or dropped.
     bool IsRunning() const { return CheckIfLoggedIn() && !IsClosing(); }
 

@@ -140,7 +140,9 @@ void UIIngameHUD::SetNameTags(const std::vector<HUDCarInfo>& infos) {
     for (size_t index = 0; index < nameTags.size(); ++index) {
         const bool hasOpponent = index + 1 < infos.size();
         nameTags[index]->SetActive(hasOpponent);
-        if (hasOpponent) nameTags[index]->Set(infos[index + 1], infos[0]);
+        if (!hasOpponent) continue;
+        nameTags[index]->Set(infos[index + 1], infos[0]);
+        for (const auto& earlier : std::span(nameTags).first(index)) nameTags[index]->GiveWayTo(*earlier);
     }
 }
 

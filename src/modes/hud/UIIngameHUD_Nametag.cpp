@@ -15,7 +15,7 @@ namespace {
 
 /// The square of the distance at which a tag has faded away.
 constexpr float SquaredRange = 15000;
-constexpr float SideMargin = 100;
+constexpr float SideMargin = 120;
 constexpr float LowestY = -30;
 /// Between the tags of the cars behind the camera.
 constexpr float Spacing = 230;
@@ -47,6 +47,11 @@ void UIIngameHUD_Nametag::Set(const HUDCarInfo& racer, const HUDCarInfo& player)
     cg->SetAlpha(isBehind ? 1 : Lerp(cg->Alpha(), (1 - farness) / 2, Clamp01(FadeSpeed * Clock::DeltaTime())));
     Owner()->SetLocalScale(Vec3(Vec2(Clamp01(2 * cg->Alpha())), 1));
     MoveTo(anchor, racer, player);
+    label->SetAlpha(1);
+}
+
+void UIIngameHUD_Nametag::GiveWayTo(const UIIngameHUD_Nametag& other) {
+    if (other.label->Alpha() > 0 && Extensions::Overlaps(*label, *other.label)) label->SetAlpha(0);
 }
 
 void UIIngameHUD_Nametag::MoveTo(Vec3 anchor, const HUDCarInfo& racer, const HUDCarInfo& player) {

@@ -9,6 +9,8 @@ namespace vx {
 class UIIngameHUD_Nametag : public Component {
 public:
     void Set(const HUDCarInfo& racer, const HUDCarInfo& player);
+    /// Hides the tag for this frame if it would lie on the other.
+    void GiveWayTo(const UIIngameHUD_Nametag& other);
 
     void OnDisable() override { isPlaced = false; }
 
@@ -17,7 +19,7 @@ private:
     void ShowPicture(const HUDCarInfo& racer);
 
     Ref<Text> txtPos, txtDist, txtName;
-    Ref<GuiRect> cg;
+    Ref<GuiRect> cg, label;
     Ref<UIProgressBar> line;
     Ref<SceneObject> goCrashed, goFinished;
     OptionalRef<Image> imgPlayerIcon;
@@ -28,7 +30,7 @@ private:
     std::string fbId;
 
     BOOST_DESCRIBE_CLASS(UIIngameHUD_Nametag, (Component), (), (),
-                         (txtPos, txtDist, txtName, cg, line, goCrashed, goFinished, imgPlayerIcon))
+                         (txtPos, txtDist, txtName, cg, label, line, goCrashed, goFinished, imgPlayerIcon))
 };
 
 }  // namespace vx

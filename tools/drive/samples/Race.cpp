@@ -25,7 +25,9 @@ const RegisterLine raceLine("race", [](Driver& driver, Words& words) {
     GameModeManager::StartZorvikGameMode(arena, false);
 });
 
+/// Without the name tags, which pass over the other texts as the cars move.
 ParamList Racing(Driver& driver) {
+    UserManager::Me()->UserSaveData->SetIsTagEnabled(false);
     for (const char* line : {"race 1", "wait UIIngameHUD/goRaceStarted", "run 1"}) driver.RunLine(line);
     return {};
 }
