@@ -106,7 +106,10 @@ Task<> Game::LogoutFromSocial() {
     const auto adapter = SignedInAdapter();
     if (!adapter) co_return;
     co_await adapter->Logout();
-    if (IsAlive()) co_await ServerManager::Instance()->RunCommand(ServerCmd::user_logoutFromSocial);
+    if (!IsAlive()) co_return;
+    const auto response = co_await ServerManager::Instance()->RunCommand(ServerCmd::user_logoutFromSocial);
+    // An answer cannot empty a field, and with the old id in it the next sign-in would not link the account again.
+    if (IsAlive() && !response->HasError()) UserManager::Me()->UserSaveData->SocialId.clear();
 }
 
 Task<> Game::OnSocialLoginEnded() {

@@ -146,6 +146,7 @@ TEST(SignIn, ARefusalTurnsItOffUntilThePlayerAsksAgain) {
     game.Await(Application::Instance()->LogoutFromSocial());
     EXPECT_FALSE(LocalUserData::IsSocialLoginEnabled.Get());
     EXPECT_FALSE(SocialManager::Instance()->GetDefaultAdapter()->IsLoggedIn());
+    EXPECT_EQ(UserManager::Me()->UserSaveData->SocialId, "");
 }
 
 TEST(SignIn, OneThatNeitherSucceedsNorFailsEnds) {
