@@ -128,6 +128,10 @@ void UICarSeriesMenu::UpdateSeconds(DateTime serverTime) {
 }
 
 Task<> UICarSeriesMenu::CollectArenaRewards() {
+    // After a race, its own rewards are presented first.
+    while (IsAlive() && GameModeManager::IsIngame()) co_await NextFrame();
+    if (!IsAlive()) co_return;
+
     for (const auto& row : rows) {
         if (row->MissionIdx < CarSeriesArenaData::SlotCount || row->IsRewarded) continue;
         const auto response = co_await ServerManager::Instance()->RunCommand(
