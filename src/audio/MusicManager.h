@@ -24,6 +24,7 @@ public:
     static void Init(bool enabled) { SetEnabled(enabled); }
     /// While it is off the track plays on unheard.
     static void SetEnabled(bool enabled);
+    bool IsMusicEnabled() const { return isMusicEnabled; }
     static void SwitchState(MusicState state);
 
     void OnWake() override;

@@ -25,6 +25,7 @@ public:
     /// Registers the active effects under the manager's object. Throws when two have the same type.
     static void Init(bool enabled);
     static void SetEnabled(bool enabled);
+    bool IsSoundEnabled() const { return isSoundEnabled; }
 
     /// From the beginning, also when it is playing.
     static void PlaySound(SoundType type);

@@ -29,6 +29,10 @@ void Show(Driver& driver, Words& words) {
     const ParamList parameters = Samples()[name](driver);
     if (ui->FindPanel(panel) == before) ui->ShowPanelByName(panel, parameters);
     if (!ui->IsPanelAlive(panel)) throw std::runtime_error(panel + " did not open");
+    // A player reaches a full screen by a button that also sends the main menu's own away.
+    const auto shown = ui->FindPanel(panel);
+    if (const auto mainMenu = ui->GetPanel<MainMenuRole>(); mainMenu && !shown->IsPopup && shown != before)
+        mainMenu->ShowGUI(false);
     driver.Run(EntranceSeconds);
 }
 

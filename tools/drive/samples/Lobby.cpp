@@ -26,6 +26,18 @@ ParamList JoinedSeries() {
     return {event->VehicleClassType};
 }
 
+/// Starts races and never drives them.
+void DrainTank(Driver& driver, Words&) {
+    const auto car = UserManager::Me()->GetSelectedVehicle();
+    while (car->HasFuel(ServerManager::Now())) {
+        const auto response = Await(driver, ServerManager::Instance()->RunCommand(
+                                                ServerCmd::user_startGame, {ArenaType::Arena1, car->Type, false}));
+        if (response->HasError()) throw std::runtime_error("the server refuses the start");
+    }
+}
+
+const RegisterLine line("drain-tank", DrainTank);
+
 const RegisterSample samples[] = {
     {"UISearchOpponentMenu",
      [](Driver& driver) {

@@ -1,0 +1,73 @@
+#include "player/UserManager.h"
+#include "screens/lobby/hub/MissionNews.h"
+#include "screens/lobby/hub/OffersAndNews.h"
+#include "server/ServerManager.h"
+#include "tests/support/game/TestGame.h"
+#include "ui/UIController.h"
+
+namespace vx {
+
+namespace {
+
+TEST(MissionNews, ListsTheDayOnceAndThenOnlyWhatHasMoved) {
+    test::TestGame game;
+    game.Play("menu");
+    const auto me = UserManager::Me();
+    const DateTime tomorrow = ServerManager::Now().AddDays(1);
+
+    const auto firstLook = CollectMissionNews(*me, tomorrow);
+    ASSERT_GE(firstLook.size(), 2u);
+    EXPECT_TRUE(CollectMissionNews(*me, tomorrow).empty());
+
+    const auto moved = firstLook[0].As<DailyMissionSaveData>();
+    const auto rewarded = firstLook[1].As<DailyMissionSaveData>();
+    moved->Score = rewarded->Score = 1;
+    rewarded->IsRewarded = true;
+    EXPECT_EQ(CollectMissionNews(*me, tomorrow), std::vector{firstLook[0]});
+}
+
+TEST(MainMenu, TheMissionBannerPlaysAgainAfterItWasInterrupted) {
+    test::TestGame game;
+    game.Play("menu\nclick UIMainMenu/btnRace\nwait UIArenaMenu\nrun 4");
+    LocalUserData::LastShowedDailyMissionSeed.Set("");
+    game.Play("key Escape\nwait UIMainMenu/goBanner 1");
+}
+
+TEST(OffersAndNews, TheArenaOfferComesEveryFifthTime) {
+    for (int counter = 1; counter < 15; ++counter) {
+        OffersAndNews::offerCounter = counter;
+        EXPECT_EQ(OffersAndNews::IsTurnOfArenaOffer(), counter == 3 || counter == 8 || counter == 13) << counter;
+    }
+}
+
+TEST(MainMenu, LocksWaitForEnoughRaces) {
+    test::TestGame game;
+    game.Play("menu");
+    const auto menu = UIController::Instance()->FindPanel<UIMainMenu>();
+    const auto isEnabled = [&](const char* name) {
+        return menu->Owner()->FindDescendant(name)->GetComponent<UIButton>()->Enabled;
+    };
+    for (const auto& [races, sale, clan] :
+         {std::tuple{6, true, true}, {5, true, false}, {3, true, false}, {2, false, false}}) {
+        UserManager::Me()->UserSaveData->PlayCount = races;
+        menu->Refresh();
+        EXPECT_EQ(isEnabled("btnWeeklySale"), sale) << races;
+        EXPECT_EQ(isEnabled("btnClanNo"), clan) << races;
+    }
+    game.Play("click UIMainMenu/btnWeeklySale\nwait UIGeneralInfoPopup");
+}
+
+TEST(ChestSlot, OnlyAWatchedVideoOpensIt) {
+    test::TestGame game;
+    game.Play("menu\nwait UIMainMenu/uiChests[1]/btnOpen");
+    const auto chest = UserManager::Me()->GetChest(ChestSlot::PlaySlot2);
+    game.Play("click UIMainMenu/uiChests[1]/btnOpen\nclick SimulatedAd/btnCancel\nclick UIGeneralInfoPopup/btnClose");
+    EXPECT_TRUE(chest->HasChest());
+
+    game.Play("click UIMainMenu/uiChests[1]/btnOpen\nwait SimulatedAd\nwait-gone SimulatedAd\nrun 1");
+    EXPECT_FALSE(chest->HasChest());
+}
+
+}  // namespace
+
+}  // namespace vx
