@@ -64,7 +64,7 @@ TEST(ChestSlot, OnlyAWatchedVideoOpensIt) {
     game.Play("click UIMainMenu/uiChests[1]/btnOpen\nclick SimulatedAd/btnCancel\nclick UIGeneralInfoPopup/btnClose");
     EXPECT_TRUE(chest->HasChest());
 
-    game.Play("click UIMainMenu/uiChests[1]/btnOpen\nwait SimulatedAd\nwait-gone SimulatedAd\nrun 1");
+    game.Play("run 0.5\nclick UIMainMenu/uiChests[1]/btnOpen\nwait SimulatedAd\nwait-gone SimulatedAd\nrun 1");
     EXPECT_FALSE(chest->HasChest());
 }
 

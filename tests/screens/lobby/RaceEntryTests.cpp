@@ -41,8 +41,8 @@ TEST(ArenaMenu, CelebratesOnlyAnArenaAboveTheLastBest) {
 TEST(OpponentSearch, GoingBackAtAnyStageStartsNoRace) {
     test::TestGame game;
     game.Play("menu");
-    for (const char* stage : {"wait UISearchOpponentMenu/searchPlayerCards[1]/goFound",
-                              "wait UISearchOpponentMenu/goPrizePool\nrun 1.8"}) {
+    for (const char* stage :
+         {"wait UISearchOpponentMenu/searchPlayerCards[1]/goFound", "wait UISearchOpponentMenu/goPrizePool\nrun 1.8"}) {
         SCOPED_TRACE(stage);
         OpenSearch(game);
         game.Play(stage);
@@ -55,7 +55,8 @@ TEST(OpponentSearch, ALateAnswerLeavesNoOpponentsBehind) {
     test::TestGame game;
     game.Play("menu\nserver delay 2s");
     OpenSearch(game);
-    game.Play("key Escape\nwait UIMainMenu/btnRace\nrun 10");
+    UIController::Instance()->FindPanel<UISearchOpponentMenu>()->Close();
+    game.Play("wait UIMainMenu/btnRace\nrun 10");
 
     EXPECT_FALSE(GameModeManager::IsIngame());
     EXPECT_EQ(UserManager::Me()->LastRaceInfos.Count(), 0);

@@ -44,15 +44,25 @@ void ScrollIntoView(Driver& driver, const std::string& target) {
     }
 }
 
+/// A button that lets the pointer through, as those of a menu do while it moves.
+bool IsDeaf(const GuiRect& element) {
+    const Ref<GuiRect> hit = Canvas::Instance()->ElementAt(element.VisibleRect().Center());
+    return element.GetComponent<PointerHandler>() && !(hit && hit->Owner()->IsWithin(*element.Owner()));
+}
+
 /// Where a press reaches the target.
 Vec2 Reach(Driver& driver, const std::string& target) {
     driver.RunUntil([&] { return bool(FindTarget(target)); }, PatienceSeconds);
     ScrollIntoView(driver, target);
-    driver.RunUntil([&] { return IsVisible(target) && !CoverOf(*FindTarget(target)); }, PatienceSeconds);
+    const auto isReachable = [&] {
+        return IsVisible(target) && !CoverOf(*FindTarget(target)) && !IsDeaf(*FindTarget(target));
+    };
+    driver.RunUntil(isReachable, PatienceSeconds);
     const Ref<GuiRect> element = FindTarget(target);
     if (!element || element->VisibleRect().IsEmpty()) throw std::runtime_error(target + " is not visible");
     if (const Ref<GuiRect> cover = CoverOf(*element))
         throw std::runtime_error(fmt::format("{} is covered by {}", target, TargetOf(*cover->Owner())));
+    if (IsDeaf(*element)) throw std::runtime_error(target + " does not take the pointer");
     return element->VisibleRect().Center();
 }
 

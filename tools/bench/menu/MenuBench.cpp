@@ -1,4 +1,4 @@
-/// How long a race takes to load, in the real game with its window, server and clock.
+/// The main menu's frame rate and how long a race takes to load, in the real game with its window, server and clock.
 
 #include <cstdlib>
 
@@ -8,6 +8,7 @@
 #include "base/ScopeExit.h"
 #include "data/arenas/ArenaData.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Gpu.h"
 #include "modes/GameModeManager.h"
 #include "player/UserManager.h"
 #include "race/GameLogicManager.h"
@@ -24,7 +25,7 @@ constexpr double PatienceSeconds = 60;
 void RunUntil(Window& window, const std::function<bool()>& isDone) {
     const double deadline = Clock::RealTime() + PatienceSeconds;
     while (!isDone()) {
-        if (Clock::RealTime() > deadline) throw std::runtime_error("the game does not reach the race");
+        if (Clock::RealTime() > deadline) throw std::runtime_error("the game does not get there");
         window.RunFrame();
     }
 }
@@ -37,18 +38,45 @@ Task<> FindOpponents(ArenaType arena) {
     co_await me->DownloadNeededAssets(false, cars);
 }
 
-/// The first race of a run, for which nothing is loaded yet.
-void MeasureRaceLoad() {
+/// Runs `measure` once a veteran's game shows the main menu.
+void InMainMenu(int framesPerSecond, const std::function<void(Window&)>& measure) {
     std::string folder = std::filesystem::temp_directory_path() / "vexmoor-bench-XXXXXX";
     if (!mkdtemp(folder.data())) throw FileError(folder, "cannot be made");
     const ScopeExit tidy = [&] { std::filesystem::remove_all(folder); };
     Files::SetDataFolder(folder);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
-    Window window({.Title = "Vexmoor"});
+    Window window({.Title = "Vexmoor", .FramesPerSecond = framesPerSecond});
     const Launcher launcher;
     launcher.Server()->MakeVeteran(GetInstallationSecret());
     RunUntil(window, [] { return UIController::Instance()->IsPanelAlive<UIMainMenu>(); });
+    measure(window);
+}
+
+/// Uncapped, with the showroom and every button in view.
+void MeasureMenuFrames(Window& window) {
+    constexpr double SettlingSeconds = 6;
+    constexpr int Frames = 300;
+    const double settled = Clock::RealTime() + SettlingSeconds;
+    RunUntil(window, [&] {
+        const auto controller = UIController::Instance();
+        controller->CloseAllPopup();
+        return Clock::RealTime() > settled && controller->IsInputEnabled() && !controller->HasPopup();
+    });
+    const double seconds = SecondsOf([&] {
+        for (int frame = 0; frame < Frames; ++frame) {
+            window.RunFrame();
+            Gpu::Finish();
+        }
+    });
+    Report("menu_fps", Frames / seconds, "fps");
+    Gpu::Drawn() = {};
+    window.RunFrame();
+    Report("menu_draws", Gpu::Drawn().Draws, "draws");
+}
+
+/// The first race of a run, for which nothing is loaded yet.
+void MeasureRaceLoad(Window& window) {
     const Task<> search = FindOpponents(ArenaType::Arena2);
     RunUntil(window, [&] { return search.IsCompleted(); });
 
@@ -61,7 +89,10 @@ void MeasureRaceLoad() {
     Report("race_load_s", seconds, "s");
 }
 
-const RegisterBench bench("menu", MeasureRaceLoad);
+const RegisterBench benches[] = {
+    {"menu", [] { InMainMenu(0, MeasureMenuFrames); }},
+    {"menu", [] { InMainMenu(60, MeasureRaceLoad); }},
+};
 
 }  // namespace
 }  // namespace vx::bench
