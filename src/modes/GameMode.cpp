@@ -7,6 +7,7 @@
 #include "core/MainBehaviour.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "modes/hud/UIIngameHUD.h"
 #include "player/UserManager.h"
@@ -32,6 +33,7 @@ constexpr TimeSpan LongestReplay = 60min;
 
 void StraightenWorld() {
     ShaderGlobals().SetKeyword("DO_CURVE", false);
+    Environment::Current().Displace = {};
 }
 
 }  // namespace

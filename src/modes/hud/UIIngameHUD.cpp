@@ -111,7 +111,11 @@ void UIIngameHUD::SetSpeed(int kmPerHour) {
 }
 
 void UIIngameHUD::SetNitro(float tankSize, float fill, bool isActive, bool isBoosted, bool isHasted) {
-    if (isActive != uiNitro->IsActive()) Tween::Scale(goRaceStarted, isActive ? NitroScale : 1, NitroScaleSeconds);
+    if (isActive != uiNitro->IsActive()) {
+        Tween::Scale(goRaceStarted, isActive ? NitroScale : 1, NitroScaleSeconds);
+        // The controls swell over the tags at the bottom edge.
+        Tween::Fade(goNameTags, isActive ? 0 : 1, NitroScaleSeconds);
+    }
     uiNitro->Set(tankSize, fill, isActive, isBoosted, isHasted);
     currentInputType->SetNitro(isActive);
 }

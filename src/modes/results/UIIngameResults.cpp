@@ -42,7 +42,6 @@ void UIIngameResults::InitComponents() {
     ShowOwnResult();
     CreateRows();
     PlayShow();
-    AdManager::Instance()->ShowInterstitial();
 }
 
 void UIIngameResults::ShowOwnResult() {
@@ -67,6 +66,9 @@ void UIIngameResults::CreateRows() {
 }
 
 Task<> UIIngameResults::PlayShow() {
+    // The show waits, so that it does not play unseen behind the advertisement.
+    co_await AdManager::Instance()->ShowInterstitial();
+    if (!IsAlive()) co_return;
     for (const auto& row : uiPlayers) {
         row->PlayShowAnim();
         co_await Delay(RowPause);

@@ -99,8 +99,8 @@ bool AdManager::HasAd(const AdPlacement& placement) const {
     return std::ranges::any_of(adapters, [&](const auto& adapter) { return adapter->HasAdInPlacement(placement); });
 }
 
-void AdManager::ShowInterstitial() {
-    ShowAd(AdPlacement::DEFAULT_INTERSTITIAL);
+Task<> AdManager::ShowInterstitial() {
+    co_await ShowAd(AdPlacement::DEFAULT_INTERSTITIAL);
 }
 
 Task<AdResponseCode> AdManager::ShowAd(AdPlacement placement) {

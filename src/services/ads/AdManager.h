@@ -33,7 +33,8 @@ public:
     bool HasAd(const AdPlacement& placement) const;
     /// When a rewarded video gives nothing, the player is told why, and the task ends after that popup.
     Task<ResponseCode> ShowAd(AdPlacement placement);
-    void ShowInterstitial();
+    /// Need not be awaited.
+    Task<> ShowInterstitial();
     /// `Success` or `Failed`.
     Task<ResponseCode> ShowOfferWall();
 

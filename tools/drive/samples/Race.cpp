@@ -65,13 +65,18 @@ ParamList Results(Driver& driver, int rank, bool isRewarded) {
     return {};
 }
 
+ParamList Winner(Driver& driver) {
+    Await(driver, UIController::Instance()->CloseAllPanel());
+    return {MakeResult(1)};
+}
+
 const RegisterSample samples[] = {
     {"UIIngameHUD", &Racing},
     {"UIIngameHUD intro", &Intro},
     {"UIIngameResults", [](Driver& driver) { return Results(driver, 1, true); }},
     {"UIIngameResults last", [](Driver& driver) { return Results(driver, 4, true); }},
     {"UIIngameResults refused", [](Driver& driver) { return Results(driver, 2, false); }},
-    {"UIIngameResultsWinner", [] { return ParamList{MakeResult(1)}; }},
+    {"UIIngameResultsWinner", &Winner},
 };
 
 }  // namespace
