@@ -45,6 +45,11 @@ const RegisterSample samples[] = {
          driver.RunLine("run 0.5");
          return ParamList{ArenaData::GetData(ArenaType::Arena2), false};
      }},
+    {"UIArenaMenu unlocking",
+     [] {
+         LocalUserData::LastBestArena.Set(ArenaType::Arena5);
+         return ParamList{};
+     }},
     {"UIRefillFuelStartPopup", [] { return ParamList{EmptyCar(false)}; }},
     {"UIRefillFuelPopup", [] { return ParamList{EmptyCar(true)}; }},
     {"UIRegainLostCoinPopup", [] { return ParamList{ArenaData::GetData(ArenaType::Arena2)}; }},
