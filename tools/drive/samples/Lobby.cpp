@@ -20,7 +20,6 @@ ParamList JoinedSeries() {
     const auto me = UserManager::Me();
     const auto event = me->GetCarSeriesEvents(ServerManager::Now()).At(VehicleClassType::Class_C);
     event->IsJoined = true;
-    me->CarSeriesEvents.Set(event);
     me->GetVehicle(event->VehicleType)->BlueprintAmount += 1;
     me->GetCarSeriesEventArenaSaveData(event->Seed, event->VehicleClassType, ArenaType::Arena1)->MissionIdx = 3;
     return {event->VehicleClassType};

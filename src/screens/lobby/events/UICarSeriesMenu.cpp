@@ -158,8 +158,6 @@ Task<> UICarSeriesMenu::OnBtnRegister() {
 
     const auto response = co_await PayThenSend(EnterPrice(), ServerCmd::user_joinCarSeries, {vehicleClass});
     if (!IsAlive() || !response || response->HasError()) co_return;
-    // Until now the row may have been a stand-in that the table does not hold.
-    saveData->IsJoined = true;
     co_await PlayRegistered();
 }
 
