@@ -17,11 +17,13 @@ VARYING vec3 window;
 
 void main() {
     vec3 world = (uModel * vec4(aPosition, 1.0)).xyz;
+    // Tall things stand out of the fog, so they rise from the horizon as they come into range instead of popping up.
+    world.y *= 1.0 - smoothstep(0.7, 1.0, FogAmount(abs(world.z - uCameraPosition.z)));
     vec3 bent = Bend(world);
     gl_Position = uViewProjection * vec4(bent, 1.0);
 
     float range = distance(bent, uCameraPosition.xyz);
-    float fog = Haze(range, world.z, aColor.a);
+    float fog = Haze(range, world.z, aColor.a) * (1.0 - 0.3 * smoothstep(0.0, 60.0, world.y));
     vec3 sky = SkyBehind((bent - uCameraPosition.xyz) / range);
     color = aColor.rgb;
 #ifdef LIT

@@ -18,6 +18,7 @@ SkyLook ReadSky(const Parameters& sky, const WorldData& record) {
             .CloudLit = clouds["Lit"].Color(),
             .CloudShaded = clouds["Shaded"].Color(),
             .CloudCover = clouds["Cover"].Number(0, 1),
+            .CloudSeed = clouds["Seed"].Integer(0, 9999),
             .CloudStreak = clouds["Streak"].Number(0, 1),
             .Skyline = skyline["Shape"].Choice<Skyline>({"Hills", "Mesas", "Peaks", "Towers"}),
             .SkylineColor = skyline["Color"].Color(),

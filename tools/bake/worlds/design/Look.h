@@ -21,6 +21,7 @@ struct SkyLook {
     float SunSize = 0;
     Vec3 CloudLit, CloudShaded;
     float CloudCover = 0;
+    int CloudSeed = 0;
     /// 0 for heaps and 1 for long streaks.
     float CloudStreak = 0;
     bake::Skyline Skyline = Skyline::Hills;

@@ -14,10 +14,10 @@ constexpr float RoadPastFinish = 1200;
 /// An angle for each point, which eases from side to side within `limit` and never changes faster than `rate` a metre.
 std::vector<float> Swings(Dice dice, size_t count, float straight, float limit, float rate) {
     constexpr float SteepestOfRamp = 1.5f;
-    std::vector<float> angles(static_cast<size_t>(straight / PointSpacing) + 2, 0);
+    std::vector<float> angles(static_cast<size_t>(straight / PointSpacing) + 1, 0);
     for (float side = dice.Chance(0.5f) ? -1 : 1; angles.size() < count; side = -side) {
-        const float from = angles.back(), to = side * limit * dice.Between(0.15f, 1);
-        const float metres = SteepestOfRamp * std::abs(to - from) / rate * dice.Between(1, 1.4f);
+        const float from = angles.back(), to = side * limit * dice.Between(0.4f, 1);
+        const float metres = SteepestOfRamp * std::abs(to - from) / rate * dice.Between(1, 1.2f);
         const int steps = std::max(CeilToInt(metres / PointSpacing), 3);
         for (float share : Spaced(0, 1, steps)) angles.push_back(mix(from, to, Ramp(0, 1, share)));
         angles.insert(angles.end(), dice.Below(3), to);
@@ -32,7 +32,7 @@ Route Route::Read(const Parameters& route) {
     const Parameters card = route["Card"];
     Route result{.Seed = SeedOf(route["Arena"].Text()),
                  .Straight = route.NumberOr("Straight", 300, 300, 2000),
-                 .Radius = route["Radius"].Number(480, 5000),
+                 .Radius = route["Radius"].Number(350, 5000),
                  .Slope = route["Slope"].Number(0, 0.08f),
                  .Card = {.Eye = card["Eye"].Triple(), .Bearing = card.NumberOr("Bearing", 0, -30, 30)}};
     for (const Parameters& segment : card["Segments"].Elements())
@@ -42,7 +42,7 @@ Route Route::Read(const Parameters& route) {
 
 Element Route::Curve(float trackLength) const {
     // The light is baked for a road that runs along +z, so the road never turns far from that.
-    constexpr float WidestTurn = 24 * Deg2Rad, CrestRadius = 3200;
+    constexpr float WidestTurn = 30 * Deg2Rad, CrestRadius = 3200;
     const size_t count = CeilToInt((trackLength + RoadPastFinish) / PointSpacing) + 2;
     const std::vector<float> headings = Swings(Dice(Seed), count, Straight, WidestTurn, 1 / Radius);
     const std::vector<float> climbs = Swings(Dice(Seed + 1), count, Straight, Slope, 1 / CrestRadius);

@@ -42,7 +42,7 @@ void Frond(Prop& prop, Vec3 root, float bearing, float rise, float length, Vec3 
 void Crown(Prop& prop, Vec3 at, int fronds, float length, Vec2 rises) {
     const int seed = prop.Seed();
     for (int i = 0; i < fronds; ++i) {
-        const float age = static_cast<float>(i) / static_cast<float>(fronds - 1);
+        const float age = Share(i, fronds - 1);
         Frond(prop, at, static_cast<float>(i) * GoldenAngle + Hash(seed) * FullTurn, mix(rises.x, rises.y, age),
               length * (0.88f + 0.26f * Hash(seed, i)), prop.Paint * (0.55f + 0.55f * age * Hash(i, seed)));
     }
@@ -66,7 +66,7 @@ void Blades(Prop& prop, int count, float breadth) {
     const Vec3 dark = prop.Paint * Vec3(0.3f, 0.45f, 0.5f);
     for (int i = 0; i < count; ++i) {
         const float bearing = static_cast<float>(i) * GoldenAngle + Hash(seed) * FullTurn;
-        const float rise = mix(0.35f, 1.45f, static_cast<float>(i) / static_cast<float>(count));
+        const float rise = mix(0.35f, 1.45f, Share(i, count));
         const Vec3 tip =
             (Around(bearing) * std::cos(rise) + Axis::Up * std::sin(rise)) * prop.Size * (0.75f + 0.4f * Hash(seed, i));
         const Vec3 waist = tip * 0.55f + Axis::Up * prop.Size * 0.14f,
@@ -113,14 +113,14 @@ void Pine(Prop& prop) {
     if (!prop.IsFar())
         prop.Tube({{0, -1, 0, height * 0.024f}, {0, clear * 2, 0, height * 0.018f}}, prop.ByDetail(5, 3, 3), Bark);
     for (int tier = 0; tier < tiers; ++tier) {
-        const float share = static_cast<float>(tier) / static_cast<float>(tiers),
+        const float share = Share(tier, tiers),
                     step = (height - clear) / static_cast<float>(tiers);
         const float hem = mix(clear, height, share);
         const Vertex apex{.Position = {0, std::min(hem + step * 2.1f, height), 0}, .Tint = Vec3(0.5f)};
         const auto rim = [&](int point) {
             const bool isTip = point % 2 == 0 || prop.IsFar();
             const Vec3 out =
-                Around(FullTurn * (static_cast<float>(point) / static_cast<float>(points) + Hash(seed, tier)));
+                Around(FullTurn * (Share(point, points) + Hash(seed, tier)));
             const float reach =
                 spread * (1 - share * 0.9f) * (isTip ? 0.9f + 0.3f * Hash(seed + tier, point % points) : 0.66f);
             return Vertex{.Position = out * reach + Axis::Up * (hem + (isTip ? 0 : step * 0.35f)),
@@ -136,7 +136,7 @@ void Pine(Prop& prop) {
 void Foliage(Prop& prop, Vec3 at, Vec3 radii, int seed) {
     const glm::ivec2 cells(prop.ByDetail(7, 5, 4), prop.ByDetail(4, 3, 2));
     const auto point = [&](int i, int j) {
-        const float rise = Pi * (static_cast<float>(j) / static_cast<float>(cells.y) - 0.5f);
+        const float rise = Pi * (Share(j, cells.y) - 0.5f);
         const float bearing =
             FullTurn * (static_cast<float>(i) + 0.5f * static_cast<float>(j)) / static_cast<float>(cells.x);
         const float swell = j % cells.y == 0 ? 0.9f : 0.82f + 0.36f * Hash(seed + j, i % cells.x);

@@ -138,7 +138,7 @@ void Prop::Walls(Vec3 from, Vec3 to, Vec3 color, WindowStyle style) {
 void Prop::Walls(const Outline& plan, float bottom, float top, Vec3 color, WindowStyle style) {
     const int floors = std::max(RoundToInt((top - bottom) / FloorHeight), 1);
     const auto heightOf = [&](int floor) {
-        return mix(bottom, top, static_cast<float>(floor) / static_cast<float>(floors));
+        return mix(bottom, top, Share(floor, floors));
     };
     const auto tintAt = [&](float y) { return color * mix(FootShade, 1.f, InverseLerp(bottom, top, y)); };
     Vec2 centre(0);

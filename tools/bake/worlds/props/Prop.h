@@ -54,6 +54,10 @@ inline constexpr std::array<float, 2> BothSides{-1, 1};
 inline const Vec3 Oncoming{0, 0, -1};
 inline const Vec3 Roadward{-1, 0, 0};
 
+inline float Share(int part, int whole) {
+    return static_cast<float>(part) / static_cast<float>(whole);
+}
+
 /// The level direction at an angle in radians from +x towards +z.
 inline Vec3 Around(float angle) {
     return {std::cos(angle), 0, std::sin(angle)};

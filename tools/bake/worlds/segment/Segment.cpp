@@ -61,6 +61,14 @@ std::vector<Placement> Place(const SegmentPlan& plan, const Terrain& terrain, fl
     return placed;
 }
 
+/// A mountain's or a mesa's ragged foot is pushed back off the road.
+void KeepOffRoad(Mesh& mesh, float distanceToRoad) {
+    constexpr float Margin = 2, Headroom = 12;
+    mesh.ForEachVertex([&](Vertex& vertex, const Finish&) {
+        if (vertex.Position.y < Headroom) vertex.Position.x = std::max(vertex.Position.x, Margin - distanceToRoad);
+    });
+}
+
 void Draw(Scenery& scenery, const Placement& placement, Detail detail, const Look& look) {
     const PropRow& row = *placement.Row;
     Prop prop(placement.Seed);
@@ -72,6 +80,7 @@ void Draw(Scenery& scenery, const Placement& placement, Detail detail, const Loo
     prop.IsSnowy = look.IsSnowy;
     const float turn = prop.Within(row.Turn) * placement.Side;
     row.Make(prop);
+    if (row.X.x >= 2 * RoadEdge) KeepOffRoad(prop.Drawn.Solids, std::abs(placement.Position.x) - RoadEdge);
     scenery.Append(prop.Drawn, Placed(placement.Position, {0, turn, 0}, {placement.Side, 1, 1}));
 }
 
