@@ -22,7 +22,8 @@ void ParabolicReflection::Init() {
     Publish(CameraUp->Target, CameraDown->Target);
 }
 
-void ParabolicReflection::OnDestroy() {
+/// A wet road would go on mirroring the last picture.
+void ParabolicReflection::OnDisable() {
     Publish(nullptr, nullptr);
 }
 

@@ -11,7 +11,7 @@ class Camera;
 class ParabolicReflection final : public Component {
 public:
     void Init();
-    void OnDestroy() override;
+    void OnDisable() override;
 
 private:
     Ref<Camera> CameraUp, CameraDown;

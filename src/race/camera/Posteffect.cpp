@@ -2,12 +2,26 @@
 
 #include "base/Clock.h"
 #include "base/Scheduler.h"
+#include "core/content/AssetManager.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/ComponentType.h"
 
 namespace vx {
 namespace {
+
+constexpr const char* ShaderName = "Drevlin/Posteffect";
+enum Pass : size_t { PASS_COLOR_THRESHOLD, PASS_RADIAL_BLUR_AND_LENS_DIRT, PASS_BLUR, PASS_COMBINE };
+constexpr float BloomReduction = 8;
+
+/// Whole pixels, and at least one.
+Ref<RenderTexture> BorrowPicture(Vec2 size) {
+    return RenderTexture::Borrow(std::max(FloorToInt(size.x), 1), std::max(FloorToInt(size.y), 1));
+}
+
+Vec2 SizeOf(const Texture& texture) {
+    return {texture.Width(), texture.Height()};
+}
 
 template <class Parameters>
 Parameters& Live(std::optional<Parameters>& live, const Parameters& defaults) {
@@ -28,7 +42,26 @@ void Blend(ColorGradingParameters& live, const ColorGradingParameters& from, con
 VX_COMPONENT(Posteffect);
 
 bool Posteffect::CanUsePosteffect() {
-    return static_cast<bool>(Shader::Find("Drevlin/Posteffect"));
+    return static_cast<bool>(Shader::Find(ShaderName));
+}
+
+void Posteffect::OnWake() {
+    if (CanUsePosteffect())
+        material = Material::Create(Shader::Find(ShaderName));
+    else
+        Remove();
+}
+
+int Posteffect::Width() const {
+    return RoundToInt(Owner()->GetComponent<Camera>()->PixelSize().x);
+}
+
+int Posteffect::Height() const {
+    return RoundToInt(Owner()->GetComponent<Camera>()->PixelSize().y);
+}
+
+void Posteffect::SetTargetTexture(Ref<RenderTexture> texture) {
+    Owner()->GetComponent<Camera>()->Target = std::move(texture);
 }
 
 ColorGradingParameters& Posteffect::GetContrastParameters() {
@@ -55,7 +88,53 @@ Task<> Posteffect::LerpContrast(ColorGradingParameters target, float speed) {
 }
 
 void Posteffect::Apply(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) {
-    Gpu::Blit(source, destination);
+    const Ref<RenderTexture> reduced = BorrowPicture(SizeOf(*source) * GetRadialBlurParameters().BlurSize);
+    Gpu::Blit(source, reduced);
+    const Ref<RenderTexture> radial = isRadialBlurEnabled ? BlurRadially(reduced) : nullptr;
+    const Ref<RenderTexture> bloom = isBloomEnabled ? Bloom(reduced, SizeOf(*source)) : nullptr;
+
+    SetGrading(isContrastEnhanceEnabled ? GetContrastParameters() : ColorGradingParameters());
+    material->SetTexture("_RadialBlurTex", radial);
+    material->SetTexture("_BloomTex", bloom);
+    Gpu::Blit(source, destination, *material, PASS_COMBINE);
+    // The borrowed pictures go back to the pool only once nothing refers to them.
+    for (const char* borrowed : {"_RadialBlurTex", "_BloomTex"}) material->SetTexture(borrowed, nullptr);
+}
+
+Ref<RenderTexture> Posteffect::BlurRadially(const Ref<RenderTexture>& reduced) {
+    const RadialBlurParameters& blur = GetRadialBlurParameters();
+    material->SetFloat("_SampleDist", blur.SampleDist);
+    material->SetFloat("_SampleStrength", blur.SampleStrength);
+    material->SetTexture("_RadialBlurMaskTex", blur.Mask);
+    material->SetTexture("_LensDirtTex", blur.LensDirtTex);
+    material->SetFloat("_LensDirtThreshold", GetContrastParameters().LensDirtThreshold);
+    const Ref<RenderTexture> radial = BorrowPicture(SizeOf(*reduced));
+    Gpu::Blit(reduced, radial, *material, PASS_RADIAL_BLUR_AND_LENS_DIRT);
+    return radial;
+}
+
+Ref<RenderTexture> Posteffect::Bloom(const Ref<RenderTexture>& reduced, Vec2 fullSize) {
+    const Ref<RenderTexture> bloom = BorrowPicture(SizeOf(*reduced)), blur = BorrowPicture(fullSize / BloomReduction);
+    material->SetVector("_BloomParams", {SizeOf(*blur), GetBloomParameters().Intensity, GetBloomParameters().Threshold});
+    Gpu::Blit(reduced, bloom, *material, PASS_COLOR_THRESHOLD);
+    for (int i = 0; i < blurIterations; ++i) {
+        material->SetVector("_Direction", {i, 0, 0, i});
+        Gpu::Blit(bloom, blur, *material, PASS_BLUR);
+        material->SetVector("_Direction", {0, i + 1, 0, i + 1});
+        Gpu::Blit(blur, bloom, *material, PASS_BLUR);
+    }
+    return bloom;
+}
+
+void Posteffect::SetGrading(const ColorGradingParameters& grading) {
+    const Ref<Texture> mask = AssetManager::LoadAsset<Texture>(grading.Mask);
+    material->SetKeyword("GRADING_MASK", static_cast<bool>(mask));
+    material->SetTexture("_ContrastMaskTex", mask);
+    material->SetVector("_ColorCorrection1", {grading.Exposure, grading.Contrast, grading.Saturation, 0});
+    material->SetVector("_ColorCorrection2", {grading.Highlight, grading.Shadow, grading.Whites, grading.Blacks});
+    material->SetColor("_HighlightTint", grading.HighlightTint);
+    material->SetColor("_ShadowTint", grading.ShadowTint);
+    material->SetColor("_ColorFilter", grading.ColorFilter);
 }
 
 }  // namespace vx

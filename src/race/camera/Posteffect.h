@@ -7,10 +7,11 @@
 #include "base/Task.h"
 #include "data/arenas/PosteffectParameters.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 
 namespace vx {
 
-class Material;
+
 
 struct RadialBlurParameters {
     Ref<Texture> Mask;
@@ -29,25 +30,43 @@ public:
 
     static bool CanUsePosteffect();
 
+    /// Of the finished picture: the target texture's, or else the screen's.
+    int Width() const;
+    int Height() const;
+    /// None is the screen.
+    void SetTargetTexture(Ref<RenderTexture> texture);
+
     void SetDefaultContrastParameters(ColorGradingParameters value) { defaultContrastParameters = std::move(value); }
     void SetDefaultRadialBlurParameters(RadialBlurParameters value) { defaultRadialBlurParameters = std::move(value); }
     void SetDefaultBloomParameters(BloomParameters value) { defaultBloomParameters = value; }
     ColorGradingParameters GetDefaultContrastParametersCopy() const { return defaultContrastParameters; }
+    RadialBlurParameters GetDefaultRadialBlurParametersCopy() const { return defaultRadialBlurParameters; }
+    BloomParameters GetDefaultBloomParametersCopy() const { return defaultBloomParameters; }
 
     /// The live sets; a change shows from the next frame.
     ColorGradingParameters& GetContrastParameters();
     RadialBlurParameters& GetRadialBlurParameters();
     BloomParameters& GetBloomParameters();
+    ColorGradingParameters GetContrastParametersCopy() { return GetContrastParameters(); }
+    RadialBlurParameters GetRadialBlurParametersCopy() { return GetRadialBlurParameters(); }
+    BloomParameters GetBloomParametersCopy() { return GetBloomParameters(); }
     /// Blends the live grading to the target in 1 / `speed` seconds, ending any blend that is under way.
     Task<> LerpContrast(ColorGradingParameters target, float speed);
 
+    /// What is switched off is skipped, and leaves the picture as it is.
     void SetContrastEnhanceEnabled(bool on) { isContrastEnhanceEnabled = on; }
     void SetRadialBlurEnabled(bool on) { isRadialBlurEnabled = on; }
     void SetBloomEnabled(bool on) { isBloomEnabled = on; }
 
+    void OnWake() override;
     void Apply(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override;
 
 private:
+    Ref<RenderTexture> BlurRadially(const Ref<RenderTexture>& reduced);
+    Ref<RenderTexture> Bloom(const Ref<RenderTexture>& reduced, Vec2 fullSize);
+    void SetGrading(const ColorGradingParameters& grading);
+
+    Ref<Material> material;
     int blurIterations = 2;
     ColorGradingParameters defaultContrastParameters;
     RadialBlurParameters defaultRadialBlurParameters;

@@ -1,0 +1,100 @@
+// The passes of the race camera's post effect. Only Combine runs at the screen's size, so it is kept short.
+#include "blit.glsl"
+#pragma keywords GRADING_MASK
+#pragma pass Threshold
+#pragma pass RadialBlur
+#pragma pass Blur
+#pragma pass Combine
+#pragma sampler _LensDirtTex black
+#pragma sampler _BloomTex black
+#pragma sampler _RadialBlurTex clear
+
+#ifndef VERTEX
+
+// The width and height of the blurred picture, the bloom's intensity and its threshold.
+uniform vec4 _BloomParams;
+
+const vec3 Luminance = vec3(0.3, 0.59, 0.11);
+
+vec4 Picture(vec2 at) {
+    return textureLod(_MainTex, at, 0.0);
+}
+
+#if defined(PASS_Threshold)
+
+void main() {
+    vec3 color = Picture(uv).rgb;
+    // Halfway to the brightest channel, so that strong colours bloom as well as white.
+    float brightness = 0.5 * (dot(color, Luminance) + max(color.r, max(color.g, color.b)));
+    fragColor = vec4(color * smoothstep(_BloomParams.w, 1.0, brightness) * _BloomParams.z, 1.0);
+}
+
+#elif defined(PASS_RadialBlur)
+
+uniform float _SampleDist;
+uniform float _SampleStrength;
+uniform float _LensDirtThreshold;
+uniform sampler2D _RadialBlurMaskTex;
+uniform sampler2D _LensDirtTex;
+
+const int Samples = 5;
+
+// Premultiplied by how much of it replaces the sharp picture. The middle, where the traffic is, stays sharp.
+void main() {
+    vec2 outwards = uv - vec2(0.5, 0.42);
+    float share = smoothstep(0.3, 0.62, length(outwards * vec2(1.0, 0.55))) * min(0.42 * _SampleStrength, 1.0);
+    share *= textureLod(_RadialBlurMaskTex, uv, 0.0).r;
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < Samples; ++i)
+        sum += Picture(uv - outwards * _SampleDist * 0.1 * float(i - Samples / 2)).rgb;
+    sum /= float(Samples);
+    vec3 dirt = textureLod(_LensDirtTex, uv, 0.0).rgb * max(sum - _LensDirtThreshold, 0.0);
+    fragColor = vec4(sum * share + dirt, share);
+}
+
+#elif defined(PASS_Blur)
+
+// In pixels of the blurred picture.
+uniform vec4 _Direction;
+
+void main() {
+    vec2 stride = _Direction.xy / _BloomParams.xy;
+    fragColor = 0.4 * Picture(uv) + 0.3 * (Picture(uv + stride * 1.3) + Picture(uv - stride * 1.3));
+}
+
+#else
+
+uniform sampler2D _BloomTex;
+uniform sampler2D _RadialBlurTex;
+uniform sampler2D _ContrastMaskTex;
+// Exposure in stops, contrast and saturation.
+uniform vec4 _ColorCorrection1;
+// Highlights, shadows, whites and blacks.
+uniform vec4 _ColorCorrection2;
+uniform vec4 _HighlightTint;
+uniform vec4 _ShadowTint;
+// Mid grey changes nothing.
+uniform vec4 _ColorFilter;
+
+vec3 Graded(vec3 color) {
+    color *= 2.0 * exp2(_ColorCorrection1.x) * _ColorFilter.rgb;
+    float light = min(dot(color, Luminance), 1.0);
+    color = mix(vec3(light), color, _ColorCorrection1.z);
+    color *= mix(_ShadowTint.rgb * (1.0 + _ColorCorrection2.y), _HighlightTint.rgb * (1.0 + _ColorCorrection2.x), light);
+    color = (color - 0.5) * _ColorCorrection1.y + 0.5;
+    return _ColorCorrection2.w + color * (1.0 + _ColorCorrection2.z - _ColorCorrection2.w);
+}
+
+void main() {
+    vec4 blurred = textureLod(_RadialBlurTex, uv, 0.0);
+    vec3 color = texelFetch(_MainTex, ivec2(uv * _MainTexSize.zw), 0).rgb * (1.0 - blurred.a) + blurred.rgb;
+    color += textureLod(_BloomTex, uv, 0.0).rgb * (1.0 - color);
+#ifdef GRADING_MASK
+    fragColor = vec4(mix(color, Graded(color), textureLod(_ContrastMaskTex, uv, 0.0).r), 1.0);
+#else
+    fragColor = vec4(Graded(color), 1.0);
+#endif
+}
+
+#endif
+#endif
