@@ -48,7 +48,7 @@ void DrawChaseViews(const Path& folder) {
 
 /// Each segment as it is first entered, and then the finish line.
 void DrawTour(const ArenaData& arena, const Path& folder) {
-    constexpr float IntoSegment = 22, BeforeFinish = 45;
+    constexpr float IntoSegment = 45, BeforeFinish = 45;
     Sheet sheet(3, 800, 450);
     const auto race = StartRace(arena);
     std::vector<int32_t> seen;

@@ -84,6 +84,18 @@ void HelicopterRotor(Prop& prop) {
         prop.Face({{0, 0, 0}, Around(angle - 0.05f) * Reach, Around(angle + 0.05f) * Reach}, Axis::Up, Matte(0x30303C));
 }
 
+/// Faint specks, out of focus, which catch the light towards the edges of the picture.
+Vec4 LensDirt(Vec2 at) {
+    constexpr int Specks = 40;
+    const Vec2 aspect(16.f / 9, 1);
+    float dirt = 0;
+    for (int speck = 0; speck < Specks; ++speck) {
+        const float radius = 0.015f + 0.05f * Square(Hash(speck, 3));
+        dirt += 0.09f * Ramp(radius, radius * 0.6f, length((at - Vec2(Hash(speck, 1), Hash(speck, 2))) * aspect));
+    }
+    return {Vec3(dirt * Ramp(0.2f, 0.45f, distance(at, Vec2(0.5f)))), 1};
+}
+
 void WriteMeshes(Output& out, const std::string& name, PropMaker make) {
     Prop prop(0);
     // Their lights burn in every world.
@@ -97,6 +109,7 @@ void WriteMeshes(Output& out, const std::string& name, PropMaker make) {
 }  // namespace
 
 void WriteFixtures(Output& out, const Path& templates) {
+    out.Write(Resources, "camera/LensDirt.png", Picture::Paint(320, 180, LensDirt).ToPng());
     WriteMeshes(out, "FinishLine", FinishLine);
     WriteMeshes(out, "NitroBottle", NitroBottle);
     WriteMeshes(out, "HelicopterBody", HelicopterBody);

@@ -1,4 +1,4 @@
-/// What every world shares: the finish line, the nitro pickup and the helicopter.
+/// What every world shares: the finish line, the nitro pickup, the helicopter and the dirt on the lens.
 #pragma once
 
 #include "tools/bake/frame/Stage.h"
