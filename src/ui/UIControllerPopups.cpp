@@ -26,11 +26,14 @@ Task<> UIController::ShowPopupOkCancelAndWait(std::string message, Action onYes,
 
 void UIController::ShowNotEnoughMoneyPopup(const Price& price, Action onSuccess) {
     using enum CurrencyType;
-    if (price.HasType(Soft))
+    // A price in several currencies leads to the one that is lacking.
+    const auto me = UserManager::Me();
+    const Price missing = me && !me->HasPrice(price) ? me->GetRemainingPrice(price) : price;
+    if (missing.HasType(Soft))
         ShowPanel<UINotEnoughGoldPopup>({price, onSuccess});
-    else if (price.HasType(Hard))
+    else if (missing.HasType(Hard))
         ShowPanel<UINotEnoughGemPopup>({price});
-    else if (price.HasType(CarKeyBronze) || price.HasType(CarKeySilver) || price.HasType(CarKeyGold))
+    else if (missing.HasType(CarKeyBronze) || missing.HasType(CarKeySilver) || missing.HasType(CarKeyGold))
         JumpToShop(ShopOpenType::Bundles);
     else
         ShowPanel<UIGeneralInfoPopup>({"INFO", "Not enough money"});
