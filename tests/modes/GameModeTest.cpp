@@ -191,6 +191,16 @@ TEST_F(HeadToHead, ScoresTheEventsOfTheRaceUpToTheFinish) {
     EXPECT_EQ(ScoreOf(ReachFinishLineXSec), GameModeManager::GetGameLogic()->ElapsedIngameTime);
 }
 
+TEST_F(HeadToHead, AReloadKeepsTheScoresAndSendsNoStartCommand) {
+    StartRacing();
+    GameLogicManager::NearMiss.Raise({}, false);
+    game.Await(GameModeManager::GetGameMode()->ReloadGame(GameModeManager::GetSaveData()));
+    Play("wait UIIngameHUD/goRaceCountdown 0\nwait UIIngameHUD/goRaceStarted");
+    GameLogicManager::NearMiss.Raise({}, false);
+    EXPECT_EQ(ScoreOf(MissionType::NearMissXTrafficCars), 2);
+    EXPECT_EQ(Sent(user_startGame), 1);
+}
+
 TEST_F(HeadToHead, TheWinnersPanelClosesItself) {
     Play("show UIIngameResultsWinner\nexpect UIIngameResultsWinner/txtName RoadFox\nrun 2\n"
          "wait UIIngameResultsWinner 0\nwait-gone UIIngameResultsWinner 2");
