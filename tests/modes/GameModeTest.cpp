@@ -21,8 +21,12 @@ bool IsReplayed(const Ref<OpponentController>& opponent) {
 
 TEST(RaceTime, IsCutOffAndNeverNegative) {
     constexpr int64_t Longest = std::numeric_limits<int64_t>::max();
-    for (const auto& [seconds, sent] :
-         {std::pair<float, int64_t>{0.05f, 500}, {65.25f, 652500}, {0.00019f, 1}, {-1, Longest}, {NAN, Longest}, {1e30f, Longest}})
+    for (const auto& [seconds, sent] : {std::pair<float, int64_t>{0.05f, 500},
+                                        {65.25f, 652500},
+                                        {0.00019f, 1},
+                                        {-1, Longest},
+                                        {NAN, Longest},
+                                        {1e30f, Longest}})
         EXPECT_EQ(GameMode_Race_Zorvik::ToServerTime(seconds), sent) << seconds;
 }
 
@@ -59,8 +63,8 @@ TEST_F(HeadToHead, ABotStandsInForARecordingThatCannotBeHad) {
     FindOpponents();
     const auto opponents = Me()->GetLastRaceInfos();
     const std::string sound = *opponents[2]->Data;
-    for (const std::string& path : {"x/../" + sound, "x/%2e%2e/" + sound, sound + " ", std::string(),
-                                    std::string(ClientInfo::StoragePath)})
+    for (const std::string& path :
+         {"x/../" + sound, "x/%2e%2e/" + sound, sound + " ", std::string(), std::string(ClientInfo::StoragePath)})
         EXPECT_FALSE(game.Await(DownloadRacePlaybackData(path))) << path;
 
     opponents[0]->Data = "runs/missing.json";
@@ -77,8 +81,9 @@ TEST_F(HeadToHead, ALoneRacerFinishesAndIsOfferedTheFeeBack) {
     GameModeManager::StartZorvikGameMode(FirstArena(), false);
     Play("wait UIIngameHUD/goRaceStarted 6");
     Finish();
-    Play("wait UIIngameResults/btnClose\nwait UIIngameResults/myInfo/txtOthersAmount\nclick UIIngameResults/btnClose\n"
-         "wait UIRegainLostCoinPopup\nkey Escape\nwait UIMainMenu");
+    Play(
+        "wait UIIngameResults/btnClose\nwait UIIngameResults/myInfo/txtOthersAmount\nclick UIIngameResults/btnClose\n"
+        "wait UIRegainLostCoinPopup\nkey Escape\nwait UIMainMenu");
 }
 
 TEST_F(HeadToHead, ARefusedStartBringsTheMenuBack) {
@@ -138,7 +143,7 @@ TEST_F(HeadToHead, RepeatedStartsAndQuitsAreIgnored) {
     GameModeManager::DestroyGame();
     GameModeManager::DestroyGame();
     Play("wait UIMainMenu\nrun 6");
-    EXPECT_FALSE(GameModeManager::IsIngame());
+    EXPECT_FALSE(GameModeManager::GetGameLogic());
     EXPECT_EQ(Sent(user_startGame), 1);
     EXPECT_EQ(Sent(user_endGame), 0);
 
@@ -183,9 +188,13 @@ TEST_F(HeadToHead, ScoresTheEventsOfTheRaceUpToTheFinish) {
     Finish();
     GameLogicManager::NearMiss.Raise({}, false);
 
-    for (const auto& [type, score] : {std::pair{AvoidXPoliceBlockades, 1}, {OvertakeXTrafficCars, 0},
-                                      {NearMissXTrafficCars, 1}, {ReachXNearMissCombo, 0}, {ActivateNitroXTimes, 1},
-                                      {WinTheRace, 1}, {ReachTheFinishLineWithoutBraking, 0}})
+    for (const auto& [type, score] : {std::pair{AvoidXPoliceBlockades, 1},
+                                      {OvertakeXTrafficCars, 0},
+                                      {NearMissXTrafficCars, 1},
+                                      {ReachXNearMissCombo, 0},
+                                      {ActivateNitroXTimes, 1},
+                                      {WinTheRace, 1},
+                                      {ReachTheFinishLineWithoutBraking, 0}})
         EXPECT_EQ(ScoreOf(type), score) << ToString(type);
     EXPECT_GT(ScoreOf(UseNitroForXSeconds), 0.5f);
     EXPECT_EQ(ScoreOf(ReachFinishLineXSec), GameModeManager::GetGameLogic()->ElapsedIngameTime);
@@ -202,8 +211,9 @@ TEST_F(HeadToHead, AReloadKeepsTheScoresAndSendsNoStartCommand) {
 }
 
 TEST_F(HeadToHead, TheWinnersPanelClosesItself) {
-    Play("show UIIngameResultsWinner\nexpect UIIngameResultsWinner/txtName RoadFox\nrun 2\n"
-         "wait UIIngameResultsWinner 0\nwait-gone UIIngameResultsWinner 2");
+    Play(
+        "show UIIngameResultsWinner\nexpect UIIngameResultsWinner/txtName RoadFox\nrun 2\n"
+        "wait UIIngameResultsWinner 0\nwait-gone UIIngameResultsWinner 2");
 }
 
 }  // namespace
