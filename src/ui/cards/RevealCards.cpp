@@ -33,6 +33,10 @@ void RevealCard::JumpToEndAnim() {
     anim->Stop();
 }
 
+void RevealCard::SetGlow(std::string_view color) {
+    if (imgGlow) imgGlow->SetColor(Theme::Instance().GetColor(color));
+}
+
 Task<> CountingRevealCard::CountUp(int oldAmount, int amount) {
     const int ownRun = ++run;
     const auto goesOn = [&] { return IsAlive() && run == ownRun; };
@@ -84,7 +88,7 @@ void UIChestOpenRewardBlueprint::ShowCar(const Ref<VehicleSaveData>& car, int bl
     goNewVehicle->SetActive(false);
     goUpgradable->SetActive(false);
     const VehicleClassType carClass = car->GetVehicleData()->GetVehicleClassData()->Type;
-    if (imgGlow) imgGlow->SetColor(Theme::Instance().GetColor("class-" + ThemeSuffix(carClass)));
+    SetGlow("class-" + ThemeSuffix(carClass));
 }
 
 Task<> UIChestOpenRewardBlueprint::Set(Ref<VehicleSaveData> car, int oldAmount, int amount, bool isNewVehicleUnlocked) {
@@ -127,8 +131,10 @@ Task<> UIChestOpenRewardBlueprint::SetForLevelUp(Ref<VehicleSaveData> car) {
 void UIChestOpenRewardCustomizationItem::Set(const VehicleItemBlueprintReward& reward) {
     const ItemData* item = reward.GetItemData();
     itemCard->Set(0, item, false, reward.Amount);
-    txtName->SetText(item ? item->GetGeneralName() : "");
     txtAmount->SetText(fmt::format("x{}", reward.Amount));
+    if (!item) return;
+    txtName->SetText(item->GetGeneralName());
+    SetGlow(item->Rarity == ItemRarity::Epic ? "epic" : item->Rarity == ItemRarity::Rare ? "rare" : "common");
 }
 
 }  // namespace vx

@@ -17,10 +17,15 @@ public:
     /// Shows at once what the reveal would end on.
     virtual void JumpToEndAnim();
 
+protected:
+    /// Gives the rays behind the card that colour of the theme.
+    void SetGlow(std::string_view color);
+
 private:
     Ref<Animator> anim;
+    OptionalRef<Image> imgGlow;
 
-    BOOST_DESCRIBE_CLASS(RevealCard, (Component), (), (), (anim))
+    BOOST_DESCRIBE_CLASS(RevealCard, (Component), (), (), (anim, imgGlow))
 };
 
 /// A card with a bar that counts the player's holdings up, once the flying icons have had time to reach it.
@@ -75,14 +80,12 @@ private:
     Ref<UICarBlueprint> uiBlueprint;
     Ref<SceneObject> goUpgradable, goNewVehicle;
     Ref<Animator> animNewVehicle;
-    /// Takes the colour of the car's class.
-    OptionalRef<Image> imgGlow;
     /// What the next rank costs; 0 for a car that has none.
     int maxAmount = 0;
     bool isNewVehicle = false;
 
     BOOST_DESCRIBE_CLASS(UIChestOpenRewardBlueprint, (CountingRevealCard), (), (),
-                         (uiBlueprint, goUpgradable, goNewVehicle, animNewVehicle, imgGlow))
+                         (uiBlueprint, goUpgradable, goNewVehicle, animNewVehicle))
 };
 
 class UIChestOpenRewardCustomizationItem : public RevealCard {

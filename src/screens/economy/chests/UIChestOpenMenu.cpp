@@ -38,7 +38,7 @@ void UIChestOpenMenu::InitComponents() {
     if (const ChestData* chest = ChestData::GetData(reward.Type)) {
         Extensions::SetSprite(imgChest, chest->Icon);
         Extensions::SetSprite(imgChestOpened, chest->IconOpened);
-        txtName->SetText(chest->GetName());
+        txtChestName->SetText(chest->GetName());
     }
     const ArenaData* arena = ArenaData::GetData(reward.Arena);
     txtArena->SetActive(arena != nullptr);

@@ -36,7 +36,7 @@ private:
 
     Ref<UIButton> btnTap;
     Ref<Image> imgChest, imgChestOpened;
-    Ref<Text> txtName, txtArena, txtRemainingCount, txtLeaguePerk;
+    Ref<Text> txtChestName, txtArena, txtRemainingCount, txtLeaguePerk;
     Ref<UIChestOpenReward> uiChestReward;
     Ref<UIChestOpenRewardBlueprint> uiChestRewardBlueprint;
     Ref<UIChestOpenRewardCustomizationItem> uiCustomizationItem;
@@ -54,7 +54,7 @@ private:
     double skipTime = 0;
 
     BOOST_DESCRIBE_CLASS(UIChestOpenMenu, (UIPanelBase), (), (),
-                         (btnTap, imgChest, imgChestOpened, txtName, txtArena, txtRemainingCount, txtLeaguePerk,
+                         (btnTap, imgChest, imgChestOpened, txtChestName, txtArena, txtRemainingCount, txtLeaguePerk,
                           uiChestReward, uiChestRewardBlueprint, uiCustomizationItem, trCurrencyFXStart,
                           trCurrencyFXEnd, goLeaguePerk, goClose))
 };
