@@ -131,7 +131,7 @@ private:
             vertices.insert(vertices.end(), added.begin(), added.end());
             materials.push_back(MaterialOf(primitive));
         }
-        Ref<Mesh> mesh = Mesh::Create(std::move(vertices), std::move(indices), std::move(parts));
+        Ref<Mesh> mesh = Mesh::Create(vertices, std::move(indices), std::move(parts));
         mesh->Name = source.name;
         mesh->Materials = std::move(materials);
         return mesh;

@@ -26,14 +26,15 @@ void Append(const Mesh::Piece& piece, std::vector<Vertex>& vertices, std::vector
     const Mesh& source = *piece.Source;
     glm::mat3 linear(piece.Transform), forNormals = glm::inverseTranspose(linear);
     bool isMirrored = glm::determinant(linear) < 0;
-    std::vector<uint32_t> copies(source.Vertices().size(), notCopied);
+    const std::vector<Vertex> originals = source.Vertices();
+    std::vector<uint32_t> copies(originals.size(), notCopied);
 
     MeshPart part = source.Parts().at(piece.Part);
     for (uint32_t i = 0; i < part.IndexCount; ++i) {
         uint32_t index = source.Indices()[part.FirstIndex + (isMirrored ? i / 3 * 3 + 2 - i % 3 : i)];
         if (copies[index] == notCopied) {
             copies[index] = static_cast<uint32_t>(vertices.size());
-            Vertex& vertex = vertices.emplace_back(source.Vertices()[index]);
+            Vertex& vertex = vertices.emplace_back(originals[index]);
             vertex.Position = MultiplyPoint(piece.Transform, vertex.Position);
             vertex.Normal = Normalized(forNormals * vertex.Normal);
         }
@@ -49,7 +50,7 @@ Ref<Mesh> Mesh::Load(const AssetFile& file) {
     file.Fail("there is no mesh '" + file.Part + "'");
 }
 
-Ref<Mesh> Mesh::Create(std::vector<Vertex> vertices, std::vector<uint32_t> indices, std::vector<MeshPart> parts) {
+Ref<Mesh> Mesh::Create(const std::vector<Vertex>& vertices, std::vector<uint32_t> indices, std::vector<MeshPart> parts) {
     if (parts.empty()) parts.push_back({0, static_cast<uint32_t>(indices.size())});
     for (uint32_t index : indices)
         if (index >= vertices.size()) throw std::out_of_range("an index points past the vertices");
@@ -59,7 +60,7 @@ Ref<Mesh> Mesh::Create(std::vector<Vertex> vertices, std::vector<uint32_t> indic
 
     auto mesh = MakeRef<Mesh>();
     for (const Vertex& vertex : vertices) mesh->Bounds.Encapsulate(vertex.Position);
-    mesh->vertices = std::move(vertices);
+    mesh->vertices = PackedVertices(vertices);
     mesh->indices = std::move(indices);
     mesh->parts = std::move(parts);
     return mesh;
@@ -69,7 +70,7 @@ Ref<Mesh> Mesh::Quad() {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     AddFace(vertices, indices, {}, -Axis::Forward, Axis::Up);
-    return Create(std::move(vertices), std::move(indices));
+    return Create(vertices, std::move(indices));
 }
 
 Ref<Mesh> Mesh::Cube() {
@@ -78,7 +79,7 @@ Ref<Mesh> Mesh::Cube() {
     for (Vec3 axis : {Axis::Right, Axis::Up, Axis::Forward})
         for (Vec3 normal : {axis, -axis})
             AddFace(vertices, indices, normal * 0.5f, normal, axis == Axis::Up ? Axis::Forward : Axis::Up);
-    return Create(std::move(vertices), std::move(indices));
+    return Create(vertices, std::move(indices));
 }
 
 Ref<Mesh> Mesh::Combine(std::span<const std::vector<Piece>> groups) {
@@ -90,11 +91,11 @@ Ref<Mesh> Mesh::Combine(std::span<const std::vector<Piece>> groups) {
         for (const Piece& piece : group) Append(piece, vertices, indices);
         parts.push_back({first, static_cast<uint32_t>(indices.size()) - first});
     }
-    return Create(std::move(vertices), std::move(indices), std::move(parts));
+    return Create(vertices, std::move(indices), std::move(parts));
 }
 
 Ref<Mesh> Mesh::Copy() const {
-    Ref<Mesh> copy = Create(vertices, indices, parts);
+    Ref<Mesh> copy = Create(Vertices(), indices, parts);
     copy->Name = Name;
     copy->Materials = Materials;
     copy->Bounds = Bounds;
@@ -109,9 +110,9 @@ void Mesh::Bind() {
         glBindBuffer(kind, buffer.Get());
         glBufferData(kind, std::ssize(bytes), bytes.data(), GL_STATIC_DRAW);
     };
-    upload(GL_ARRAY_BUFFER, vertexBuffer, std::as_bytes(std::span(vertices)));
+    upload(GL_ARRAY_BUFFER, vertexBuffer, vertices.Bytes());
     upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, std::as_bytes(std::span(indices)));
-    SetVertexLayout(StandardLayout, sizeof(Vertex));
+    SetVertexLayout(vertices.Layout(), vertices.Stride());
 }
 
 }  // namespace vx

@@ -7,6 +7,7 @@
 
 #include "base/Math.h"
 #include "base/Object.h"
+#include "engine/render/PackedVertices.h"
 #include "engine/render/gpu/GlName.h"
 
 namespace vx {
@@ -35,7 +36,7 @@ public:
     /// The file's first mesh, or with "file.glb#name" the one of that name.
     static Ref<Mesh> Load(const AssetFile& file);
     /// With no parts given, all is one. Throws for an index out of range.
-    static Ref<Mesh> Create(std::vector<Vertex> vertices, std::vector<uint32_t> indices,
+    static Ref<Mesh> Create(const std::vector<Vertex>& vertices, std::vector<uint32_t> indices,
                             std::vector<MeshPart> parts = {});
     /// One unit square in x and y about the origin, facing -z.
     static Ref<Mesh> Quad();
@@ -57,7 +58,7 @@ public:
     /// What culling goes by; at first the box round the vertices.
     vx::Bounds Bounds;
 
-    const std::vector<Vertex>& Vertices() const { return vertices; }
+    std::vector<Vertex> Vertices() const { return vertices.Unpacked(); }
     const std::vector<uint32_t>& Indices() const { return indices; }
     const std::vector<MeshPart>& Parts() const { return parts; }
 
@@ -65,7 +66,7 @@ public:
     void Bind();
 
 private:
-    std::vector<Vertex> vertices;
+    PackedVertices vertices;
     std::vector<uint32_t> indices;
     std::vector<MeshPart> parts;
     GlName vertexArray{GlName::Kind::VertexArray};

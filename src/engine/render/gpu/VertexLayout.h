@@ -15,7 +15,7 @@ inline constexpr std::array<VertexAttribute, 6> StandardLayout{{{offsetof(Vertex
                                                                 {offsetof(Vertex, Uv1), 2},
                                                                 {offsetof(Vertex, Uv2), 2}}};
 
-/// For the bound vertex array and buffer.
+/// For the bound vertex array and buffer. An attribute with no components reads as that of a default `Vertex`.
 void SetVertexLayout(std::span<const VertexAttribute> layout, size_t stride);
 
 }  // namespace vx
