@@ -56,7 +56,7 @@ void WriteSurfaces(Output& out, const Look& look, const Layout& layout) {
           Picture::Paint(256, 256, [&](Vec2 at) { return GroundSurface(look, layout, at); }));
     write("Water", material("water").Set("_Color", look.Water).Set("_Glitter", look.Sky.Halo),
           Picture::Paint(256, 256, WaterSurface));
-    constexpr int PixelsPerBay = 48;
+    constexpr int PixelsPerBay = 44;
     write("Walls", material("scenery").Set("keywords", "WINDOWS"),
           Picture::Paint(WindowBays * PixelsPerBay, WindowFloors * WindowStyles * PixelsPerBay,
                          [&](Vec2 at) { return WallSurface(look, at); }));

@@ -20,7 +20,7 @@ void Frond(Prop& prop, Vec3 root, float bearing, float rise, float length, Vec3 
     const auto wing = [&](float t, float side) {
         return (aside * side * 0.8f - Axis::Up * 0.75f) * length * 0.2f * std::sin(Pi * (0.12f + 0.85f * t));
     };
-    const std::vector<float> steps = Spaced(0, 1, prop.ByDetail(9, 3, 2));
+    const std::vector<float> steps = Spaced(0, 1, prop.ByDetail(8, 3, 2));
     for (size_t i = 0; i + 1 < steps.size(); ++i) {
         const float from = steps[i], to = steps[i + 1];
         if (!prop.IsNear()) {
@@ -54,11 +54,11 @@ void Palm(Prop& prop) {
     for (float t : Spaced(0, 1, prop.ByDetail(7, 3, 2)))
         trunk.emplace_back(lean * t * t + Axis::Up * (prop.Size * t - 0.3f), 0.14f + 0.14f * Square(1 - t));
     prop.Tube(trunk, prop.ByDetail(5, 3, 3), Matte(0x9A6A54), prop.IsNear() ? 0.18f : 0);
-    Crown(prop, trunk.back(), prop.ByDetail(14, 12, 7), 3.5f, {-0.35f, 1.2f});
+    Crown(prop, trunk.back(), prop.ByDetail(14, 10, 6), 3.5f, {-0.35f, 1.2f});
 }
 
 void Fern(Prop& prop) {
-    if (!prop.IsFar()) Crown(prop, {}, prop.ByDetail(7, 5, 0), prop.Size * 1.5f, {0.9f, 1.5f});
+    if (!prop.IsFar()) Crown(prop, {}, prop.ByDetail(6, 4, 0), prop.Size * 1.5f, {0.9f, 1.5f});
 }
 
 void Blades(Prop& prop, int count, float breadth) {
@@ -78,7 +78,7 @@ void Blades(Prop& prop, int count, float breadth) {
 }
 
 void Shrub(Prop& prop) {
-    Blades(prop, prop.ByDetail(20, 6, 0), prop.IsNear() ? 0.14f : 0.28f);
+    Blades(prop, prop.ByDetail(18, 5, 0), prop.IsNear() ? 0.14f : 0.28f);
 }
 
 void Grass(Prop& prop) {
@@ -113,14 +113,12 @@ void Pine(Prop& prop) {
     if (!prop.IsFar())
         prop.Tube({{0, -1, 0, height * 0.024f}, {0, clear * 2, 0, height * 0.018f}}, prop.ByDetail(5, 3, 3), Bark);
     for (int tier = 0; tier < tiers; ++tier) {
-        const float share = Share(tier, tiers),
-                    step = (height - clear) / static_cast<float>(tiers);
+        const float share = Share(tier, tiers), step = (height - clear) / static_cast<float>(tiers);
         const float hem = mix(clear, height, share);
         const Vertex apex{.Position = {0, std::min(hem + step * 2.1f, height), 0}, .Tint = Vec3(0.5f)};
         const auto rim = [&](int point) {
             const bool isTip = point % 2 == 0 || prop.IsFar();
-            const Vec3 out =
-                Around(FullTurn * (Share(point, points) + Hash(seed, tier)));
+            const Vec3 out = Around(FullTurn * (Share(point, points) + Hash(seed, tier)));
             const float reach =
                 spread * (1 - share * 0.9f) * (isTip ? 0.9f + 0.3f * Hash(seed + tier, point % points) : 0.66f);
             return Vertex{.Position = out * reach + Axis::Up * (hem + (isTip ? 0 : step * 0.35f)),
@@ -143,18 +141,22 @@ void Foliage(Prop& prop, Vec3 at, Vec3 radii, int seed) {
         return at + radii * swell * (Around(bearing) * std::cos(rise) + Axis::Up * std::sin(rise));
     };
     const Vec3 color = prop.Paint * (0.85f + 0.3f * Hash(seed));
-    prop.Faceted(
-        cells, point, [&](Vec3 centre, int) { return color * (0.88f + 0.26f * (centre.y - at.y) / radii.y); },
-        [&](Vec3) { return at; });
+    prop.Closed([&] {
+        prop.Faceted(
+            cells, point, [&](Vec3 centre, int) { return color * (0.88f + 0.26f * (centre.y - at.y) / radii.y); },
+            [&](Vec3) { return at; });
+    });
 }
 
 /// A trunk that forks into limbs, each of which carries a mass of leaves, or in winter twigs.
 void Branching(Prop& prop, float fork, Vec3 mass, float girth) {
-    const int seed = prop.Seed(), limbs = prop.ByDetail(6, 4, 2);
+    const int seed = prop.Seed(), limbs = prop.ByDetail(5, 3, 2);
     const Vec3 crotch{prop.Between(-0.5f, 0.5f), fork, prop.Between(-0.5f, 0.5f)},
         top = Axis::Up * (prop.Size - mass.y);
-    prop.Tube({{0, -1, 0, girth * 1.9f}, {crotch * 0.2f, girth * 1.1f}, {crotch, girth * 0.8f}, {top, girth * 0.2f}},
-              prop.ByDetail(6, 3, 3), Bark);
+    std::vector<Vec4> trunk = {
+        {0, -1, 0, girth * 1.9f}, {crotch * 0.2f, girth * 1.1f}, {crotch, girth * 0.8f}, {top, girth * 0.2f}};
+    if (prop.IsFar()) trunk = {{0, -1, 0, girth * 1.3f}, {top, girth * 0.6f}};
+    prop.Tube(trunk, prop.ByDetail(6, 3, 3), Bark);
     if (!prop.IsSnowy) Foliage(prop, top, mass * 1.15f, seed);
     for (int limb = 0; limb < limbs; ++limb) {
         const Vec3 out = Around(static_cast<float>(limb) * GoldenAngle + Hash(seed) * FullTurn);
@@ -177,7 +179,7 @@ void Broadleaf(Prop& prop) {
 void CanopyTree(Prop& prop) {
     const Vec3 mass = Vec3(0.27f, 0.1f, 0.27f) * prop.Size;
     Branching(prop, prop.Size * 0.58f, mass, prop.Size * 0.028f);
-    for (int vine = 0; vine < prop.ByDetail(7, 3, 0); ++vine) {
+    for (int vine = 0; vine < prop.ByDetail(6, 2, 0); ++vine) {
         const Vec3 top =
             Around(prop.Between(0, FullTurn)) * mass.x * prop.Between(0.5f, 1.2f) + Axis::Up * prop.Size * 0.78f;
         prop.Tube({{top, 0.1f}, {top - Axis::Up * prop.Size * prop.Between(0.18f, 0.4f), 0.03f}}, 3,

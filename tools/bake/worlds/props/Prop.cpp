@@ -30,18 +30,26 @@ void Scenery::Append(const Scenery& other, const Mat4& transform) {
         Ribbons.push_back({MultiplyPoint(transform, from), MultiplyPoint(transform, to), color, width});
 }
 
+void Prop::Closed(const std::function<void()>& draw) {
+    const size_t first = Drawn.Solids.Triangles.size();
+    draw();
+    for (Triangle& triangle : std::span(Drawn.Solids.Triangles).subspan(first)) triangle.Tags = OneSided;
+}
+
 void Prop::Box(Vec3 from, Vec3 to, const Finish& finish) {
     const Vec3 a = min(from, to), b = max(from, to);
     Finish foot = finish;
     if (finish.Glow == 0) foot.Color *= FootShade;
-    Pane(a, {b.x, b.y, a.z}, Oncoming, foot, finish);
-    Pane({a.x, a.y, b.z}, b, -Oncoming, foot, finish);
-    Pane(a, {a.x, b.y, b.z}, Roadward, foot, finish);
-    Pane({b.x, a.y, a.z}, b, -Roadward, foot, finish);
-    if (b.y < (IsNear() ? HighestEye : 4))
-        Face({{a.x, b.y, a.z}, {b.x, b.y, a.z}, b, {a.x, b.y, b.z}}, Axis::Up, finish);
-    if (a.y > (IsNear() ? LowestEye + 1 : 3))
-        Face({a, {b.x, a.y, a.z}, {b.x, a.y, b.z}, {a.x, a.y, b.z}}, -Axis::Up, finish);
+    Closed([&] {
+        Pane(a, {b.x, b.y, a.z}, Oncoming, foot, finish);
+        Pane({a.x, a.y, b.z}, b, -Oncoming, foot, finish);
+        Pane(a, {a.x, b.y, b.z}, Roadward, foot, finish);
+        Pane({b.x, a.y, a.z}, b, -Roadward, foot, finish);
+        if (b.y < (IsNear() ? HighestEye : 4))
+            Face({{a.x, b.y, a.z}, {b.x, b.y, a.z}, b, {a.x, b.y, b.z}}, Axis::Up, finish);
+        if (a.y > (IsNear() ? LowestEye + 1 : 3))
+            Face({a, {b.x, a.y, a.z}, {b.x, a.y, b.z}, {a.x, a.y, b.z}}, -Axis::Up, finish);
+    });
 }
 
 void Prop::Face(const std::vector<Vec3>& corners, Vec3 outward, const Finish& finish) {
@@ -79,7 +87,7 @@ void Prop::Tube(const std::vector<Vec4>& path, int sides, const Finish& finish, 
         for (int side = 0; side < sides; ++side)
             Drawn.Solids.AddFan({vertex(point, side, 1 - banding), vertex(point, side + 1, 1 - banding),
                                  vertex(point + 1, side + 1, 1), vertex(point + 1, side, 1)},
-                                finish);
+                                finish, OneSided);
 }
 
 void Prop::Beam(Vec3 from, Vec3 to, float radius, const Finish& finish) {
@@ -137,9 +145,7 @@ void Prop::Walls(Vec3 from, Vec3 to, Vec3 color, WindowStyle style) {
 
 void Prop::Walls(const Outline& plan, float bottom, float top, Vec3 color, WindowStyle style) {
     const int floors = std::max(RoundToInt((top - bottom) / FloorHeight), 1);
-    const auto heightOf = [&](int floor) {
-        return mix(bottom, top, Share(floor, floors));
-    };
+    const auto heightOf = [&](int floor) { return mix(bottom, top, Share(floor, floors)); };
     const auto tintAt = [&](float y) { return color * mix(FootShade, 1.f, InverseLerp(bottom, top, y)); };
     Vec2 centre(0);
     for (Vec2 corner : plan) centre += corner / static_cast<float>(plan.size());

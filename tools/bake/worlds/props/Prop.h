@@ -26,6 +26,9 @@ struct Ribbon {
     float Width = 0;
 };
 
+/// Tags the triangles of a closed shape, whose backs need not be drawn.
+inline constexpr uint32_t OneSided = 1;
+
 struct Scenery {
     Mesh Solids;
     /// Textured with windows.
@@ -79,6 +82,9 @@ public:
     bool IsNear() const { return Detail == Detail::Near; }
     bool IsFar() const { return Detail == Detail::Far; }
     int ByDetail(int near, int middle, int far) const { return IsNear() ? near : IsFar() ? far : middle; }
+
+    /// Declares that what `draw` adds is seen only from its front, as boxes and tubes are.
+    void Closed(const std::function<void()>& draw);
 
     /// Leaves out the faces that cannot be seen from the road, and darkens the sides towards their foot.
     void Box(Vec3 from, Vec3 to, const Finish& finish);

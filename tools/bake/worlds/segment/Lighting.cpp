@@ -3,7 +3,7 @@
 namespace vx::bake {
 namespace {
 
-constexpr int MapWidth = 320, MapHeight = 800;
+constexpr int MapWidth = 256, MapHeight = 640;
 const Vec2 TexelsPerMetre = Vec2(MapWidth, MapHeight) / LightmapArea;
 const Vec3 TunnelLight{0.3f, 0.28f, 0.38f};
 

@@ -69,13 +69,22 @@ void KeepOffRoad(Mesh& mesh, float distanceToRoad) {
     });
 }
 
+/// What stands well back is never seen from close by, least of all one of a scattered crowd.
+Detail DetailOf(const Placement& placement, Detail ofChunk) {
+    constexpr float Nearby = 19, Remote = 45;
+    const float distance = std::abs(placement.Position.x);
+    if (placement.Row->Count == 1 || ofChunk == Detail::Far) return ofChunk;
+    if (distance > (ofChunk == Detail::Near ? 1.6f * Remote : Remote)) return Detail::Far;
+    return distance > Nearby ? Detail::Middle : ofChunk;
+}
+
 void Draw(Scenery& scenery, const Placement& placement, Detail detail, const Look& look) {
     const PropRow& row = *placement.Row;
     Prop prop(placement.Seed);
     prop.Size = prop.Within(row.Size);
     prop.Length = row.Length;
     prop.Paint = row.Paints[prop.Below(row.Paints.size())];
-    prop.Detail = detail;
+    prop.Detail = DetailOf(placement, detail);
     prop.IsNight = look.IsNight;
     prop.IsSnowy = look.IsSnowy;
     const float turn = prop.Within(row.Turn) * placement.Side;

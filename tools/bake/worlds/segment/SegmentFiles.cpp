@@ -8,18 +8,20 @@ namespace vx::bake {
 namespace {
 
 /// Metres from the camera at which each level of detail gives way to the next.
-constexpr float NearRange = 55, MiddleRange = 170;
+constexpr float NearRange = 48, MiddleRange = 150;
 constexpr float HaloRange = 300, StreakRange = 130;
 
 constexpr Channels ColorsOnly{.Normals = false, .Uvs = false};
 constexpr Channels Textured{.Normals = false};
 
-/// Coarse numbers let more vertices be shared, and pack into far fewer bytes.
+/// Coarse numbers let more vertices be shared and pack into far fewer bytes. The colours are whole bytes, which the
+/// game then keeps as such.
 Mesh Coarsened(Mesh mesh) {
-    constexpr float StepsPerMetre = 128, ColorSteps = 128;
+    constexpr float StepsPerMetre = 128, ColorSteps = 85;
     mesh.ForEachVertex([](Vertex& vertex, const Finish&) {
         vertex.Position = round(vertex.Position * StepsPerMetre) / StepsPerMetre;
         vertex.Tint = round(vertex.Tint * ColorSteps) / ColorSteps;
+        vertex.Shade = std::round(vertex.Shade * ColorSteps) / ColorSteps;
     });
     return mesh;
 }
@@ -61,9 +63,16 @@ public:
         const float ranges[] = {0, NearRange, MiddleRange, look.Fog.y};
         Bounds bounds;
         for (const Scenery& level : chunk) bounds.Encapsulate(level.Solids.Measure());
-        for (size_t level = 0; level < chunk.size(); ++level)
-            Add(surroundings, fmt::format("Props_{}_{}", number, level), Spanning(chunk[level].Solids, bounds),
-                ColorsOnly, "worlds/Scenery.mat", {ranges[level], ranges[level + 1]});
+        for (size_t level = 0; level < chunk.size(); ++level) {
+            Mesh closed, open;
+            for (const Triangle& triangle : chunk[level].Solids.Triangles)
+                (triangle.Tags == OneSided ? closed : open).Triangles.push_back(triangle);
+            const Vec2 range(ranges[level], ranges[level + 1]);
+            Add(surroundings, fmt::format("Solids_{}_{}", number, level), Spanning(closed, bounds), ColorsOnly,
+                "worlds/Solid.mat", range);
+            Add(surroundings, fmt::format("Sheets_{}_{}", number, level), Spanning(open, bounds), ColorsOnly,
+                "worlds/Sheet.mat", range);
+        }
 
         const Scenery& near = chunk.front();
         Element& mirrored = look.IsWet ? model : surroundings;
