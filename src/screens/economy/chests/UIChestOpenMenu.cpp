@@ -56,7 +56,7 @@ void UIChestOpenMenu::InitComponents() {
 }
 
 Task<> UIChestOpenMenu::AnimOut() {
-    if (const auto flight = currencyFX.Lock()) flight->Stop();
+    StopFlight();
     return UIPanelBase::AnimOut();
 }
 
@@ -85,21 +85,22 @@ Task<> UIChestOpenMenu::BurstOpen() {
 }
 
 bool UIChestOpenMenu::FinishReveal() {
-    const auto flight = currencyFX.Lock();
     const auto finish = [](RevealCard& card) {
         const bool isUnderWay = card.Owner()->IsActiveSelf() && card.IsAnimPlaying();
         if (isUnderWay) card.JumpToEndAnim();
         return isUnderWay;
     };
-    if (!flight || !(finish(*uiChestReward) || finish(*uiChestRewardBlueprint))) return finish(*uiCustomizationItem);
-    flight->Stop();
-    return true;
+    if (currencyFX.IsAlive() && (finish(*uiChestReward) || finish(*uiChestRewardBlueprint))) {
+        StopFlight();
+        return true;
+    }
+    return finish(*uiCustomizationItem);
 }
 
 void UIChestOpenMenu::OpenNext() {
     SetRewardsRemaining(std::max(rewardsRemaining - 1, 0));
     HideReveals();
-    currencyFX = {};
+    StopFlight();
     anim->Play("UIOpenChestOpenNextReward");
     SoundManager::PlaySound(SoundType::UIChestNextReward);
 
@@ -142,6 +143,10 @@ void UIChestOpenMenu::StartFlight(const AssetData& icon, int count) {
     currencyFX = flight;
     flight->Play(AssetManager::LoadAsset<Sprite>(icon), trCurrencyFXStart->WorldPosition(),
                  trCurrencyFXEnd->WorldPosition(), count);
+}
+
+void UIChestOpenMenu::StopFlight() {
+    if (const auto flight = std::exchange(currencyFX, {}).Lock()) flight->Stop();
 }
 
 void UIChestOpenMenu::HideReveals() {

@@ -30,6 +30,7 @@ private:
     void Reveal(const VehicleReward& grant);
     void Reveal(const VehicleItemBlueprintReward& grant);
     void StartFlight(const AssetData& icon, int count);
+    void StopFlight();
     void HideReveals();
     void SetRewardsRemaining(int count);
     Task<> ShowCloseComp();

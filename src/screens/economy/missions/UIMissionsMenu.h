@@ -17,6 +17,7 @@ public:
 
 private:
     void InitComponents() override;
+    void ReInitComponents() override { Rebuild(); }
 
     void Rebuild();
     void AddDailyCards();

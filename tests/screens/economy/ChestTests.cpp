@@ -1,0 +1,167 @@
+#include "base/Files.h"
+#include "data/economy/ChestData.h"
+#include "screens/economy/chests/ChestContents.h"
+#include "screens/economy/chests/UIChestOpenMenu.h"
+#include "tests/screens/economy/EconomyTest.h"
+
+namespace vx {
+namespace {
+
+using enum CurrencyType;
+
+class Chests : public test::EconomyTest {
+protected:
+    static Ref<ChestSaveData> Slot(int index) { return UserManager::Me()->GetChest(static_cast<ChestSlot>(index + 1)); }
+    void ShowDetails(int index) { Play(fmt::format("click UIMainMenu/uiChests[{}]/btnSpeedUp\nwait UIChestInfoPopup", index)); }
+    void ShowChest(Reward contents) {
+        UIController::Instance()->ShowChestOpenMenu({ChestType::Gold, ArenaType::Arena3, std::move(contents)});
+    }
+};
+
+RandomReward Table(int mostItems, std::vector<DropChance> chances) {
+    return {.MaxItemCount = mostItems, .Chances = std::move(chances)};
+}
+
+TEST(ChestContents, GivesTheRangeOfTheLastEntryOfACurrency) {
+    const ComplexReward contents{.RandomRewards = {Table(1, {{Soft, 1, 5, 6}, {CarKeyBronze, 1, 2, 2}}), Table(1, {{Soft, 1, 100, 250}})}};
+    EXPECT_EQ(ChestContents::DescribeCurrency(contents, Soft), "x100 - x250");
+    EXPECT_EQ(ChestContents::DescribeCurrency(contents, CarKeyBronze), "x2");
+    EXPECT_EQ(ChestContents::DescribeCurrency(contents, CarKeyGold), "x0");
+}
+
+TEST(ChestContents, CountsItemsAsARangeOnlyWhenNoneMayDrop) {
+    ComplexReward contents;
+    EXPECT_EQ(ChestContents::DescribeItems(contents), "x0");
+    contents.GuaranteedRewards = {Table(1, {{RandomVehicleItemBluePrintEpic}})};
+    contents.RandomRewards = {Table(2, {{RandomVehicleItemBluePrintCommon}})};
+    EXPECT_EQ(ChestContents::DescribeItems(contents), "x3");
+    contents.RandomRewards[0].Chances.push_back({RandomVehicleItemBluePrintNone});
+    EXPECT_EQ(ChestContents::DescribeItems(contents), "x1 - x3");
+}
+
+TEST(ChestShow, SendsOutIconsByTheAmount) {
+    for (auto [amount, icons] : {std::pair{19, 19}, {20, 20}, {99, 35}, {100, 25}, {90000, 60}})
+        EXPECT_EQ(UIChestOpenMenu::FlyingIconCount(amount), icons) << amount;
+}
+
+TEST_F(Chests, AClickFinishesARevealAndTheNextOneMovesOn) {
+    Play("menu");
+    const auto car = UserManager::Me()->GetSelectedVehicle();
+    ShowChest({{{Soft, 100}}, {{car->Type, 1}}, {{VehicleItemType::Wheel, 3, 1}}});
+    Play(R"(expect UIChestOpenMenu/txtChestName Gold chest
+            click UIChestOpenMenu/btnTap
+            click UIChestOpenMenu/btnTap
+            run 1.2
+            expect UIChestOpenMenu/txtRemainingCount x2
+            expect UIChestOpenMenu/uiChestReward/pb 24,900
+            click UIChestOpenMenu/btnTap
+            expect UIChestOpenMenu/uiChestReward/pb 25,000
+            click UIChestOpenMenu/btnTap
+            run 0.5
+            expect UIChestOpenMenu/txtRemainingCount x2
+
+            click UIChestOpenMenu/btnTap
+            wait UIChestOpenMenu/goLeaguePerk 2
+            expect UIChestOpenMenu/uiChestRewardBlueprint/pb 1/25
+            expect UIChestOpenMenu/uiChestRewardBlueprint/pb 2/25
+            run 1
+            click UIChestOpenMenu/btnTap
+            expect UIChestOpenMenu/txtRemainingCount x0
+            click UIChestOpenMenu/btnTap
+            click UIChestOpenMenu/btnTap
+            wait UIChestOpenMenu/goClose 2
+            run 0.5
+            click UIChestOpenMenu/btnTap
+            wait-gone UIChestOpenMenu 1)");
+}
+
+TEST_F(Chests, AnEmptyOneCanBeClosed) {
+    Play("menu");
+    ShowChest({});
+    Play(R"(click UIChestOpenMenu/btnTap
+            wait UIChestOpenMenu/goClose 3
+            expect UIChestOpenMenu/txtRemainingCount x0
+            click UIChestOpenMenu/btnTap
+            wait-gone UIChestOpenMenu 1)");
+}
+
+TEST_F(Chests, GemsOpenOneAtOnceThoughTheReplyIsLostAndTheShowIsLeft) {
+    Play("menu");
+    ShowDetails(2);
+    const int price = ChestData::GetSpeedUpPrice(Slot(2)->GetRemainingTime(ServerManager::Now())).GetCurrencyAmount(Hard);
+    const auto found = WatchChests();
+    Play("server drop-replies 1\nclick UIChestInfoPopup/btnSpeedUpOtherOpening\nclick UIChestOpenMenu/btnTap\nrun 0.8");
+    EXPECT_EQ(LeaveRewards(), 1);
+    EXPECT_FALSE(Slot(2)->HasChest());
+    EXPECT_FALSE(IsOpen<UIChestInfoPopup>());
+    ExpectLedger(25000 + found->GetCurrency(Soft), 600 - price + found->GetCurrency(Hard));
+}
+
+TEST_F(Chests, TheDetailsFollowWhichOthersAreUnlocking) {
+    Play("menu");
+    // Of two that are unlocking, the earlier is the one to speed up.
+    ShowDetails(0);
+    Play(R"(wait-gone UIChestInfoPopup/goUnlockInProgressGetBattlePass 0
+            click UIChestInfoPopup/btnSpeedUpOtherOpeningVideo
+            wait UIChestInfoPopup/goUnlockInProgressGetBattlePass)");
+    EXPECT_TRUE(Slot(1)->IsReadyToOpen(ServerManager::Now()));
+    EXPECT_FALSE(Slot(2)->IsReadyToOpen(ServerManager::Now()));
+
+    // With the pass, one other is no longer in the way.
+    Play(R"(click UIChestInfoPopup/btnGetBattlePass
+            click UISpecialOffer_BattlePass/btnBuy
+            click SimulatedPurchase/btnAccept
+            click UIChestInfoPopup/btnStartUnlock
+            click SimulatedAd/btnCancel
+            click UIGeneralInfoPopup/btnClose
+            run 0.5)");
+    EXPECT_TRUE(Slot(0)->HasChest());
+    Play("click UIChestInfoPopup/btnStartUnlock");
+    EXPECT_EQ(LeaveRewards(), 1);
+    EXPECT_FALSE(Slot(0)->HasChest());
+}
+
+TEST_F(Chests, OnlyOneThatTheServerOpensIsReported) {
+    const auto isReported = [](std::string_view words) { return Files::ReadText(Files::DataFolder() / "standins" / "reports.jsonl").find(words) != std::string::npos; };
+    Play("menu\nskip 1h");
+    Slot(2)->ArenaType = ArenaType::Arena1;
+    ShowDetails(2);
+    Play("click UIChestInfoPopup/btnStartUnlock\nwait SimulatedAd\nwait-gone SimulatedAd\nrun 1");
+    EXPECT_TRUE(IsOpen<UIChestInfoPopup>());
+    EXPECT_FALSE(isReported("open_chest"));
+
+    Play("restart\nmenu");
+    ShowDetails(2);
+    Play("click UIChestInfoPopup/btnStartUnlock");
+    EXPECT_EQ(LeaveRewards(), 1);
+    EXPECT_TRUE(isReported(R"("chestType":"Gold")"));
+}
+
+TEST_F(Chests, APromisedOneWithNoArenaShowsThePlayersHighest) {
+    Play("menu");
+    UIController::Instance()->ShowPanel<UIChestInfoPopup>({MakeRef<ChestSaveData>(0, ChestSlot::None, ChestType::Gold), nullptr, true});
+    Play(R"(expect UIChestInfoPopup/txtArenaNumber Arena 6
+            wait-gone UIChestInfoPopup/goUnlockInProgress 0
+            wait-gone UIChestInfoPopup/goUnlockOkay 0)");
+}
+
+TEST_F(Chests, TheFreeOnesOpenAndComeBack) {
+    Play("menu");
+    for (int i = 0; i < 2; ++i) {
+        Play("click UIMainMenu/dailyChests");
+        EXPECT_EQ(LeaveRewards(), 1);
+        Play("restart\nmenu");
+    }
+    Play("wait-gone UIMainMenu/dailyChests/goHave 2\nskip 1d\nwait UIMainMenu/dailyChests/goHave 2");
+
+    const auto weekly = UserManager::Me()->GetChest(ChestSlot::DailyLoginPremium);
+    for (int i = 0; i < weekly->GetFreeChestData()->NeededVideoCount; ++i)
+        Play("click UIMainMenu/weeklyChest/btnWatch\nwait SimulatedAd\nwait-gone SimulatedAd\nrun 0.5");
+    Play("click UIMainMenu/weeklyChest/btnOpen");
+    EXPECT_EQ(LeaveRewards(), 1);
+    EXPECT_FALSE(weekly->IsReadyToOpen(ServerManager::Now()));
+    EXPECT_TRUE(weekly->IsReadyToOpen(ServerManager::Now().AddDays(7)));
+}
+
+}  // namespace
+}  // namespace vx

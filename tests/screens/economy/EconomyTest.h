@@ -1,0 +1,73 @@
+/// The veteran's game, with the steps that the tests of all the economy's screens repeat.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/plain/FormatUtil.h"
+#include "player/UserManager.h"
+#include "server/ServerManager.h"
+#include "tests/support/backend/TestPlayer.h"
+#include "tests/support/game/TestGame.h"
+#include "ui/UIController.h"
+
+namespace vx::test {
+
+class EconomyTest : public testing::Test {
+protected:
+    explicit EconomyTest(const std::string& profile = "veteran") : game(profile) {}
+
+    void Play(const std::string& lines) { game.Play(lines); }
+    static int Held(CurrencyType type) { return UserManager::Me()->GetCurrency(type)->Amount; }
+    static Ref<BattlePassSaveData> Season() { return UserManager::Me()->GetBattlePassSaveData(ServerManager::Now()); }
+
+    template <class Panel>
+    static bool IsOpen() {
+        return UIController::Instance()->IsPanelAlive<Panel>();
+    }
+
+    /// Waits for a presentation of rewards and leaves each of its panels at once. Gives how many lists and chests it had.
+    int LeaveRewards() {
+        const auto isPresenting = [] { return IsOpen<UIRewardReceivedPopup>() || IsOpen<UIChestOpenMenu>(); };
+        const auto goesOn = [&] { return isPresenting() || IsOpen<UICarUnlockedAnimPopup>(); };
+        int count = 0;
+        for (float patience = 10; game.Driver().RunUntil(goesOn, patience); patience = 1.5f) {
+            const auto panel = UIController::Instance()->Panels().back();
+            count += isPresenting() ? 1 : 0;
+            game.Await(UIController::Instance()->HidePanelAsync(panel));
+        }
+        return count;
+    }
+
+    /// Sums up what the chests of all later answers hold.
+    static std::shared_ptr<Reward> WatchChests() {
+        const auto sum = std::make_shared<Reward>();
+        ServerManager::Instance()->OnDatabaseChanged.AddListener([sum](const Ref<ServerResponse>& response) {
+            if (const auto& rewards = response->DatabaseChanges->Rewards)
+                for (const auto reason : {ServerRewardReason::ArenaChest, ServerRewardReason::BuyIAP})
+                    if (const RewardList* list = rewards->Find(reason))
+                        for (const auto& chest : list->GetChestReward().value_or(std::vector<ServerChestReward>()))
+                            sum->AddReward(chest.ChestReward);
+            return Task<>();
+        });
+        return sum;
+    }
+
+    /// Tells the server of a race that was won, without driving it.
+    void WinRace(ArenaType arena, const ServerMissionSaveDataList& scores = {}) {
+        const VehicleType car = UserManager::Me()->GetSelectedVehicle()->Type;
+        const auto server = ServerManager::Instance();
+        ASSERT_FALSE(game.Await(server->RunCommand(ServerCmd::user_startGame, {arena, car, false}))->HasError());
+        ASSERT_FALSE(game.Await(server->RunCommand(ServerCmd::user_endGame, RaceReport(arena, 1, car, scores)))->HasError());
+    }
+
+    /// The top bar shows these amounts, now and after a new log-in has read them from the server.
+    void ExpectLedger(int coins, int gems) {
+        const std::string topBar = fmt::format("expect UITopBar/txtSC {}\nexpect UITopBar/txtHC {}",
+                                               FormatUtil::FormatNumber(coins, false), FormatUtil::FormatNumber(gems, false));
+        Play(topBar + "\nrestart\nmenu\n" + topBar);
+    }
+
+    TestGame game;
+};
+
+}  // namespace vx::test

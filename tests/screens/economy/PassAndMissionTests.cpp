@@ -1,0 +1,142 @@
+#include "audio/SoundManager.h"
+#include "core/plain/SeededRandom.h"
+#include "data/economy/BattlePassData.h"
+#include "data/missions/MissionDifficultyData.h"
+#include "tests/screens/economy/EconomyTest.h"
+
+namespace vx {
+namespace {
+
+using enum CurrencyType;
+
+class BattlePass : public test::EconomyTest {
+protected:
+    /// Leaves the new season's show behind, so that the next opening plays the XP back.
+    void SeeNewSeason() {
+        Play(R"(click UIMainMenu/btnBattlePass
+                wait UIBattlePassMenu/btnNewSeasonAnimClose
+                wait-gone UITopBar/goBack 1
+                key Escape
+                wait-gone UIBattlePassMenu)");
+    }
+    static bool IsTicking() {
+        for (const auto& effect : SoundManager::Instance()->Owner()->GetComponentsInChildren<SoundAudioSource>())
+            if (effect->type == SoundType::UITickLoop) return effect->GetComponent<SoundSource>()->IsPlaying();
+        return false;
+    }
+};
+
+TEST_F(BattlePass, PaysBothTracksOnceBought) {
+    Play("menu");
+    SeeNewSeason();
+    Play(R"(click UIMainMenu/btnBattlePass
+            run 2
+            expect UIBattlePassMenu/txtCurrency 50/85
+            expect UIBattlePassMenu/uiFreeReward[0]/uiReward 200 Coins
+            wait UIBattlePassMenu/uiPassReward[5]/goLockedNoPass 0
+            wait-gone UIBattlePassMenu/uiPassReward[5]/btnCollect 0
+            click UIBattlePassMenu/uiFreeReward[0]/btnCollect)");
+    EXPECT_EQ(LeaveRewards(), 1);
+    Play(R"(wait UIBattlePassMenu/uiFreeReward[0]/goRewarded 0
+            click UIBattlePassMenu/btnPurchasePass
+            expect UISpecialOffer_BattlePass/txtBoostToLevel Jump straight to level 15
+            click UISpecialOffer_BattlePass/btnBoost
+            click SimulatedPurchase/btnAccept
+            wait-gone UISpecialOffer_BattlePass
+            run 2
+            expect UIBattlePassMenu/txtNextLevel 16
+            expect UIBattlePassMenu/uiPassReward[0]/uiReward 800 Coins
+            click UIBattlePassMenu/uiPassReward[0]/btnCollect)");
+    EXPECT_EQ(LeaveRewards(), 1);
+    ExpectLedger(26000, 600);
+
+    Play("skip 31d\nrestart\nmenu\nclick UIMainMenu/btnBattlePass\nexpect UIBattlePassMenu/txtNewSeasonAnimSeason Season 13");
+    EXPECT_FALSE(Season()->IsPaid);
+}
+
+TEST_F(BattlePass, StopsTickingWhenLeftDuringThePlayback) {
+    Play("menu");
+    SeeNewSeason();
+    Play("click UIMainMenu/btnBattlePass\nwait UITopBar/goBack 1");
+    EXPECT_TRUE(IsTicking());
+    Play("key Escape\nwait-gone UIBattlePassMenu");
+    EXPECT_FALSE(IsTicking());
+}
+
+TEST_F(BattlePass, PlaysBackNoFurtherThanTheXpHeld) {
+    Play("server grant BattlePassXP 34\nmenu");
+    SeeNewSeason();
+    Play(R"(click UIMainMenu/btnBattlePass
+            run 2
+            expect UIBattlePassMenu/txtCurrency 84/85
+            wait-gone UIBattlePassMenu/uiFreeReward[6]/btnCollect 0
+            server grant BattlePassXP 100000
+            restart
+            menu
+            click UIMainMenu/btnBattlePass
+            run 2
+            expect UIBattlePassMenu/txtNextLevel 30
+            wait UIBattlePassMenu/uiFreeReward[29]/btnCollect 0)");
+}
+
+// The strip rolls a level's two previews with one generator, and the server each reward with a new one.
+TEST_F(BattlePass, NoLevelPreviewsAnotherRewardThanItGrants) {
+    Play("menu");
+    const UserInfoForReward userInfo = UserManager::Me()->GetUserInfoForReward();
+    for (const BattlePassRewards& season : BattlePassData::GetData()->Rewards) {
+        for (const BattlePassLevel& level : season.Levels) {
+            SeededRandom random(1);
+            level.FreeReward.GetReward(random, userInfo);
+            const ServerReward preview = level.PassLicenseReward.GetReward(random, userInfo);
+            const ServerReward grant = level.GetPaidReward(userInfo);
+            EXPECT_EQ(preview.Reward, grant.Reward) << level.PassLicenseReward.ToString();
+            EXPECT_EQ(preview.ConvertToChestReward(), grant.ConvertToChestReward());
+        }
+    }
+}
+
+using Missions = test::EconomyTest;
+
+TEST_F(Missions, OneIsSkippedForItsReplacementWhichIsCompletedAndClaimed) {
+    Play(R"(menu
+            click UIMainMenu/btnMissions
+            expect UIMissionsMenu/txtDailyMissionsDesc Claimed today: 0/3 · Skips left: 1
+            click UIMissionsMenu/btnSkip[1]
+            wait-gone UIMissionsMenu/btnSkip
+            key Escape)");
+    const MissionData mission = *DailyMissionData::GetActualMissions(ServerManager::Now()).back();
+    const auto row = UserManager::Me()->GetDailyMissionSaveData(DailyMissionData::GetActualSeed(ServerManager::Now()),
+                                                                DailyMissionData::GetReplaceMissionIndex(1));
+    for (int races = 0; races < 4 && !row->IsClaimable(); ++races)
+        WinRace(ArenaType::Arena6, {{{mission.MissionType, static_cast<float>(mission.TargetValue) * 9}}});
+
+    // The one that is furthest along comes first.
+    Play(fmt::format("click UIMainMenu/btnMissions\nexpect UIMissionsMenu/txtDescription[0] {0}\nexpect UIMissionsMenu/pb[0] {1}/{1}",
+                     mission.GetDescription(), mission.TargetValue));
+    const int xp = Season()->ActualXP;
+    Play("expect UIMissionsMenu/reward1[0] 40\nclick UIMissionsMenu/btnClaim[0]");
+    EXPECT_EQ(LeaveRewards(), 1);
+    EXPECT_EQ(Season()->ActualXP, xp + 40);
+    Play(R"(expect UIMissionsMenu/txtDailyMissionsDesc Claimed today: 1/3 · Skips left: 0
+            wait-gone UIMissionsMenu/uiMissionTemplate[3] 0
+            skip 1d
+            click UIMissionsMenu/btnTabs[2]
+            wait UIMissionsMenu/goAchievementComingSoon
+            click UIMissionsMenu/btnTabs[0]
+            expect UIMissionsMenu/txtDailyMissionsDesc Claimed today: 0/3 · Skips left: 1)");
+}
+
+TEST_F(Missions, ACarsClaimBringsItsNextOne) {
+    Play("menu");
+    const auto me = UserManager::Me();
+    const auto row = me->GetVehicleMissionSaveData(me->GetSelectedVehicle()->Type);
+    const MissionData mission = *row->GetMissionData();
+    WinRace(ArenaType::Arena6, {{{mission.MissionType, static_cast<float>(mission.TargetValue)}}});
+    Play("click UIMainMenu/btnMissions\nclick UIMissionsMenu/btnTabs[1]\nclick UIMissionsMenu/btnClaim[0]");
+    EXPECT_EQ(LeaveRewards(), 1);
+    EXPECT_EQ(row->Index, 1);
+    Play("wait-gone UIMissionsMenu/goClaimable 0");
+}
+
+}  // namespace
+}  // namespace vx
