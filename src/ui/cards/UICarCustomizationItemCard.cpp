@@ -23,7 +23,7 @@ void UICarCustomizationItemCard::Set(int index, const ItemData* item, bool owned
     if (!item) return;
     vehicleItemData = item;
     // The tag under the name has the rarity's colour, so the name itself takes none.
-    Extensions::SetText(txtName, VehicleItemData::GetRarityName(item->Rarity, !rarityTag));
+    Extensions::SetText(txtName, VehicleItemData::GetRarityName(item->Rarity, !rarityTag && !rarityPlate));
     if (rarityPlate) rarityPlate->SetLook("card-" + ThemeSuffix(item->Rarity));
     if (rarityTag) rarityTag->SetLook("tag-" + ThemeSuffix(item->Rarity));
 
