@@ -22,13 +22,14 @@ public:
 
     /// In pixels.
     Vec2 Size() const { return size; }
-    const Bitmap& Pixels() const { return pixels; }
+    Bitmap Pixels() const;
     const Ref<Texture>& GetTexture() const { return texture; }
     /// No two sprites ever have the same.
     uint64_t Id() const { return id; }
 
 private:
-    Bitmap pixels;
+    /// Never uploaded: it keeps a file's picture compressed until the atlas asks for it.
+    Ref<Texture> source;
     Ref<Texture> texture;
     Vec2 size;
     uint64_t id;

@@ -39,6 +39,19 @@ Color ColorAt(const Gradient& gradient, float t) {
     return mixed.a > 0 ? (mixed * (1 / mixed.a)).WithAlpha(mixed.a) : Color::Clear;
 }
 
+/// The most pixels on the screen that one of the sprite's own comes to cover, along either axis.
+float DrawnScale(const Sprite& sprite, std::span<const PictureQuad> quads, Vec2 pixelsPerUnit) {
+    float most = 0;
+    for (const PictureQuad& quad : quads) {
+        for (size_t corner : {1, 3}) {
+            const float own = glm::length((quad[corner].Uv - quad[0].Uv) * sprite.Size());
+            const float drawn = glm::length((quad[corner].Position - quad[0].Position) * pixelsPerUnit);
+            if (own > 0) most = std::max(most, drawn / own);
+        }
+    }
+    return most;
+}
+
 }  // namespace
 
 PictureQuad MakePictureQuad(const Rect& area, const Rect& uv) {
@@ -166,7 +179,7 @@ void Painter::DrawPicture(const Sprite& sprite, const Rect& frame, std::span<con
     Paint paint{Brush::Picture, 0, sprite.GetTexture().Get()};
     Rect uv{0, 1, 1, -1};
     if (!paint.OwnTexture) {
-        const SpriteAtlas::Entry entry = list.Sprites.Find(sprite);
+        const SpriteAtlas::Entry entry = list.Sprites.Find(sprite, DrawnScale(sprite, quads, scale));
         paint.Page = entry.Page;
         uv = {entry.Uv.x, entry.Uv.y + entry.Uv.height, entry.Uv.width, -entry.Uv.height};
     }

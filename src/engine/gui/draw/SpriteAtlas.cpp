@@ -45,14 +45,19 @@ Bitmap InCell(const Bitmap& source) {
 
 }  // namespace
 
-SpriteAtlas::Entry SpriteAtlas::Find(const Sprite& sprite) {
-    if (const auto known = entries.find(sprite.Id()); known != entries.end()) return known->second;
+SpriteAtlas::Entry SpriteAtlas::Find(const Sprite& sprite, float drawnScale) {
+    constexpr int MostHalvings = 2;
+    int halvings = 0;
+    while (halvings < MostHalvings && drawnScale * float(2 << halvings) <= 1) ++halvings;
+    const auto keyOf = [&](int halved) { return sprite.Id() * (MostHalvings + 1) + uint64_t(halved); };
+    for (int finer = halvings; finer >= 0; --finer)
+        if (const auto known = entries.find(keyOf(finer)); known != entries.end()) return known->second;
 
-    const Bitmap* source = &sprite.Pixels();
-    Bitmap reduced;
-    while (CellSide(std::max(source->Width, source->Height)) > Side) source = &(reduced = Halved(*source));
+    Bitmap source = sprite.Pixels();
+    for (int done = 0; done < halvings || CellSide(std::max(source.Width, source.Height)) > Side; ++done)
+        source = Halved(source);
     std::vector<Bitmap> mipmaps;
-    mipmaps.push_back(InCell(*source));
+    mipmaps.push_back(InCell(source));
     while (mipmaps.size() < Levels) mipmaps.push_back(Halved(mipmaps.back()));
 
     const int width = mipmaps[0].Width, height = mipmaps[0].Height;
@@ -65,8 +70,8 @@ SpriteAtlas::Entry SpriteAtlas::Find(const Sprite& sprite) {
     }
     const int x = std::exchange(shelf->Used, shelf->Used + width);
     uploads.push_back({shelf->Page, x, shelf->Y, std::move(mipmaps)});
-    const Vec4 uv = Vec4(x + Gutter, shelf->Y + Gutter, source->Width, source->Height) / float(Side);
-    return entries[sprite.Id()] = {shelf->Page, {uv.x, uv.y, uv.z, uv.w}};
+    const Vec4 uv = Vec4(x + Gutter, shelf->Y + Gutter, source.Width, source.Height) / float(Side);
+    return entries[keyOf(halvings)] = {shelf->Page, {uv.x, uv.y, uv.z, uv.w}};
 }
 
 SpriteAtlas::Shelf* SpriteAtlas::ShelfFor(int width, int height) {

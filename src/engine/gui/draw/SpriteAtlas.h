@@ -32,7 +32,8 @@ public:
     };
 
     /// A full atlas starts afresh, which voids every entry handed out before.
-    Entry Find(const Sprite& sprite);
+    /// A sprite that is drawn at under half its size takes only the room of the mipmap that would be seen.
+    Entry Find(const Sprite& sprite, float drawnScale);
     /// Changes whenever the atlas starts afresh.
     int Generation() const { return generation; }
     std::vector<Upload> TakeUploads();
