@@ -1,9 +1,10 @@
 // The road and the land beside it: a repeating texture under its segment's lightmap, which holds half the light and,
 // in alpha, where the sun reaches. The ROAD shines towards the sun, and when WET it mirrors the sky and the street.
+// It is drawn before the scenery: it has many pixels and few triangles, so it fills while those are being sorted.
 #include "haze.glsl"
 #pragma keywords ROAD WET
 #pragma pass Main cull=none
-#pragma queue 2100
+#pragma queue 2010
 #pragma sampler _MainTex repeat mipmaps
 #pragma sampler _Lightmap grey
 #pragma sampler _DualEnvironmentUp clear

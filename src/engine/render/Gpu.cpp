@@ -31,6 +31,7 @@ struct GpuState {
     GlName StreamVertices{GlName::Kind::Buffer};
     GlName StreamIndices{GlName::Kind::Buffer};
     size_t IndexedQuads = 0;
+    size_t WaitingTriangles = 0;
     Ref<Material> Copy;
 };
 
@@ -87,6 +88,16 @@ Keywords KeywordsOf(const Material& material) {
     return material.EnabledKeywords() | ShaderGlobals().EnabledKeywords();
 }
 
+/// A software rasteriser sorts triangles on this thread, and its own threads fill no pixel until they are handed over.
+/// Handing them over in batches lets the two work side by side.
+void KeepRasteriserBusy(size_t triangles) {
+    constexpr size_t Batch = 4000;
+    state.WaitingTriangles += triangles;
+    if (state.WaitingTriangles < Batch || !Gpu::IsSoftware()) return;
+    state.WaitingTriangles = 0;
+    glFlush();
+}
+
 void DrawPass(Shader& shader, size_t pass, const Material& material, const RenderState& overrides, MeshPart range) {
     Program* program = shader.ProgramFor(pass, KeywordsOf(material));
     if (!program) return;
@@ -96,6 +107,7 @@ void DrawPass(Shader& shader, size_t pass, const Material& material, const Rende
                    reinterpret_cast<const void*>(range.FirstIndex * sizeof(uint32_t)));
     ++state.Drawn.Draws;
     state.Drawn.Triangles += static_cast<int>(range.IndexCount / 3);
+    KeepRasteriserBusy(range.IndexCount / 3);
 }
 
 void DrawPasses(const Material& material, Shader* standIn, MeshPart range) {

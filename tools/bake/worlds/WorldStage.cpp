@@ -52,7 +52,7 @@ void WriteSurfaces(Output& out, const Look& look, const Layout& layout) {
     const auto material = [](const char* shader) { return Element("Material").Set("shader", shader); };
     write("Road", material("ground").Set("keywords", look.IsWet ? "ROAD WET" : "ROAD").Set("_Sheen", look.Road.Sheen),
           Picture::Paint(1024, 256, [&](Vec2 at) { return RoadSurface(look, at); }));
-    write("Ground", material("ground").Set("queue", "2110"),
+    write("Ground", material("ground").Set("queue", "2020"),
           Picture::Paint(256, 256, [&](Vec2 at) { return GroundSurface(look, layout, at); }));
     write("Water", material("water").Set("_Color", look.Water).Set("_Glitter", look.Sky.Halo),
           Picture::Paint(256, 256, WaterSurface));

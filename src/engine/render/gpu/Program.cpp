@@ -30,6 +30,13 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
     glAttachShader(program, shader);
 }
 
+/// A linked program has no more use for its stages, and they hold much memory.
+void ReleaseStages(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    for (GLuint stage : stages) glDetachShader(program, stage);
+}
+
 GLuint SamplerState(const Sampling& sampling) {
     GLint magnify = sampling.Nearest ? GL_NEAREST : GL_LINEAR;
     GLint minify = sampling.Trilinear ? GL_LINEAR_MIPMAP_LINEAR : sampling.Mipmaps ? GL_LINEAR_MIPMAP_NEAREST : magnify;
@@ -57,6 +64,7 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
     AttachStage(program, GL_VERTEX_SHADER, vertexSource);
     AttachStage(program, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(program);
+    ReleaseStages(program);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
