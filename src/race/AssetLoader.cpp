@@ -43,6 +43,13 @@ const Record& RecordOf(Key key) {
     return *record;
 }
 
+/// Only the latest world stays in memory, ready for another race in it.
+void ForgetOtherWorld(const WorldData& world) {
+    static const WorldData* latest = nullptr;
+    if (latest && latest != &world) AssetManager::ForgetLoadedAssets(latest->Skybox.AssetBundleName);
+    latest = &world;
+}
+
 }  // namespace
 
 void AssetLoader::Init(GameLogicData& data) {
@@ -55,6 +62,7 @@ void AssetLoader::Init(GameLogicData& data) {
 }
 
 void AssetLoader::LoadWorld(const WorldData& world, const ArenaData& arena) {
+    ForgetOtherWorld(world);
     Load(RoadSegments, world.RoadSegments);
     Load(TrafficCars, world.TrafficCars);
     Load(TrafficCarsBig, world.TrafficCarsBig);

@@ -97,6 +97,11 @@ bool AssetManager::IsAssetBundleLoaded(const std::string& bundleName) {
     return state.AssetBundles.contains(bundleName);
 }
 
+void AssetManager::ForgetLoadedAssets(const std::string& bundleName) {
+    if (const auto loaded = state.AssetBundles.find(bundleName); loaded != state.AssetBundles.end())
+        loaded->second->ClearCache();
+}
+
 Ref<BundleLoaderJob> AssetManager::LoadAssetBundle(const std::string& bundleName) {
     const Ref<BundleLoaderJob> job = BundleLoader::LoadBundle(bundleName);
     if (!job) {

@@ -71,6 +71,9 @@ public:
         }
     }
 
+/// Lets go of all that was loaded from the bundle, if it is here. What is still in use lives on.
+    static void ForgetLoadedAssets(const std::string& bundleName);
+
 private:
     static Ref<Object> Load(const AssetData& asset, const std::type_info& type, std::string_view extension,
                             const std::function<Ref<Object>(const AssetFile&)>& read);
