@@ -96,7 +96,9 @@ void Mountain(Prop& prop) {
     };
     const auto color = [&](Vec3 at, int row) {
         const float ragged = at.y * (0.85f + 0.3f * Hash(FloorToInt(at.x), row));
-        return ragged > SnowLine ? Vec3(0.95f) : mix(prop.Paint, DisplayColor(0x88849C), Ramp(22, 40, ragged));
+        return ragged > SnowLine
+                   ? Vec3(0.95f)
+                   : mix(prop.IsSnowy ? Vec3(0.9f) : prop.Paint, DisplayColor(0x88849C), Ramp(22, 40, ragged));
     };
     prop.Faceted(Cells, point, color, [](Vec3 at) { return Axis::Up * (at.y - 5); });
 }

@@ -61,11 +61,12 @@ std::vector<Placement> Place(const SegmentPlan& plan, const Terrain& terrain, fl
     return placed;
 }
 
-/// A mountain's or a mesa's ragged foot is pushed back off the road.
-void KeepOffRoad(Mesh& mesh, float distanceToRoad) {
-    constexpr float Margin = 2, Headroom = 12;
+/// Leaves that would hang into the lanes are pushed back to the rail, and the foot of a mountain well behind it.
+void KeepOffRoad(Mesh& mesh, float x) {
+    const bool standsBack = x >= 2 * RoadEdge;
+    const float nearest = RoadEdge + (standsBack ? 2 : -0.2f), headroom = standsBack ? 12 : 5;
     mesh.ForEachVertex([&](Vertex& vertex, const Finish&) {
-        if (vertex.Position.y < Headroom) vertex.Position.x = std::max(vertex.Position.x, Margin - distanceToRoad);
+        if (vertex.Position.y < headroom) vertex.Position.x = std::max(vertex.Position.x, nearest - x);
     });
 }
 
@@ -89,7 +90,7 @@ void Draw(Scenery& scenery, const Placement& placement, Detail detail, const Loo
     prop.IsSnowy = look.IsSnowy;
     const float turn = prop.Within(row.Turn) * placement.Side;
     row.Make(prop);
-    if (row.X.x >= 2 * RoadEdge) KeepOffRoad(prop.Drawn.Solids, std::abs(placement.Position.x) - RoadEdge);
+    if (row.X.x > RoadEdge + 1) KeepOffRoad(prop.Drawn.Solids, std::abs(placement.Position.x));
     scenery.Append(prop.Drawn, Placed(placement.Position, {0, turn, 0}, {placement.Side, 1, 1}));
 }
 
