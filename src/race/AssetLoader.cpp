@@ -43,11 +43,10 @@ const Record& RecordOf(Key key) {
     return *record;
 }
 
-/// Only the latest world stays in memory, ready for another race in it.
-void ForgetOtherWorld(const WorldData& world) {
+/// The showroom's cars and the last race's world make room, unless that world is raced again.
+void MakeRoomFor(const WorldData& world) {
     static const WorldData* latest = nullptr;
-    if (latest && latest != &world) AssetManager::ForgetLoadedAssets(latest->Skybox.AssetBundleName);
-    latest = &world;
+    AssetManager::ForgetLoadedAssets(std::exchange(latest, &world) == &world ? world.Skybox.AssetBundleName : "");
 }
 
 }  // namespace
@@ -62,7 +61,7 @@ void AssetLoader::Init(GameLogicData& data) {
 }
 
 void AssetLoader::LoadWorld(const WorldData& world, const ArenaData& arena) {
-    ForgetOtherWorld(world);
+    MakeRoomFor(world);
     Load(RoadSegments, world.RoadSegments);
     Load(TrafficCars, world.TrafficCars);
     Load(TrafficCarsBig, world.TrafficCarsBig);

@@ -97,9 +97,9 @@ bool AssetManager::IsAssetBundleLoaded(const std::string& bundleName) {
     return state.AssetBundles.contains(bundleName);
 }
 
-void AssetManager::ForgetLoadedAssets(const std::string& bundleName) {
-    if (const auto loaded = state.AssetBundles.find(bundleName); loaded != state.AssetBundles.end())
-        loaded->second->ClearCache();
+void AssetManager::ForgetLoadedAssets(const std::string& exceptBundle) {
+    for (const auto& [name, bundle] : state.AssetBundles)
+        if (name != exceptBundle) bundle->ClearCache();
 }
 
 Ref<BundleLoaderJob> AssetManager::LoadAssetBundle(const std::string& bundleName) {

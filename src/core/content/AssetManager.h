@@ -71,8 +71,8 @@ public:
         }
     }
 
-/// Lets go of all that was loaded from the bundle, if it is here. What is still in use lives on.
-    static void ForgetLoadedAssets(const std::string& bundleName);
+/// Lets go of what was loaded from every bundle but the built-in one and the one named. What is in use lives on.
+    static void ForgetLoadedAssets(const std::string& exceptBundle);
 
 private:
     static Ref<Object> Load(const AssetData& asset, const std::type_info& type, std::string_view extension,

@@ -62,6 +62,7 @@ Ref<Mesh> Mesh::Create(const std::vector<Vertex>& vertices, std::vector<uint32_t
     for (const Vertex& vertex : vertices) mesh->Bounds.Encapsulate(vertex.Position);
     mesh->vertices = PackedVertices(vertices);
     mesh->indices = std::move(indices);
+    mesh->indices.shrink_to_fit();
     mesh->parts = std::move(parts);
     return mesh;
 }
