@@ -32,12 +32,12 @@ bool HasStamp(const Path& bundle, const std::string& stamp) {
     return comment && comment == stamp;
 }
 
-/// Only models are packed: pictures and sounds are compressed already, and the rest is small.
+/// Only models and JSON are packed: pictures and sounds are compressed already, and the rest is small.
 bool AddEntry(zip_t* zip, const std::string& entry, const Path& file) {
     zip_source_t* source = zip_source_file(zip, file.c_str(), 0, 0);
     const zip_int64_t index = source ? zip_file_add(zip, entry.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
     constexpr int Quickest = 1;
-    const zip_int32_t method = entry.ends_with(".glb") ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
+    const zip_int32_t method = entry.ends_with(".glb") || entry.ends_with(".json") ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
     return index >= 0 && zip_set_file_compression(zip, index, method, Quickest) == 0 &&
            zip_file_set_dostime(zip, index, 0, FixedDosDate, 0) == 0 &&
            zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, PlainFileMode << 16) == 0;
