@@ -24,7 +24,8 @@ void HungFrom(Prop& prop, const std::function<float(float)>& heightAt, float rad
 
 void SuspensionBridge(Prop& prop) {
     constexpr float FirstTower = 0.2f;
-    const Finish steel = prop.IsNight ? Glowing(prop.Paint * 0.55f) : Matte(prop.Paint);
+    // Floodlit at night.
+    const Finish steel = Matte(prop.Paint * (prop.IsNight ? 1.8f : 1));
     HungFrom(prop, [&](float share) {
         const float fromEnd = std::min(share, 1 - share);
         return prop.Size * (fromEnd < FirstTower ? std::pow(fromEnd / FirstTower, 1.4f) : mix(0.14f, 1.f, Square((0.5f - fromEnd) / (0.5f - FirstTower))));
