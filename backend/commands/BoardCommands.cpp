@@ -29,7 +29,8 @@ void GetLeague(Player& player, const Arguments& args) {
 /// The shows that follow read the finished week's table and this week's tier, and fetch neither.
 void SetLeagueRewardShowed(Player& player, const Arguments& args) {
     auto week = player.Get<LeagueSaveData>(args.ShortText(1));
-    Require(League::IsSettled(week) && !week.Rewarded && week.Group == args.Int(2) && week.ActualTier == args.As<LeagueTier>(3),
+    Require(League::IsSettled(week) && !week.Rewarded && week.Group == args.Int(2) &&
+                week.ActualTier == args.As<LeagueTier>(3),
             LeagueRewardShowFailed);
     week.Rewarded = true;
     player.World.Rows.Put(week);

@@ -37,7 +37,6 @@ struct AccountState {
     bool HasTutorialReward = false;
     bool IsVeteran = false;
 };
-BOOST_DESCRIBE_STRUCT(AccountState, (),
-                      (CatchUpAt, Tier, Race, SeriesRace, HasTutorialReward, IsVeteran))
+BOOST_DESCRIBE_STRUCT(AccountState, (), (CatchUpAt, Tier, Race, SeriesRace, HasTutorialReward, IsVeteran))
 
 }  // namespace vx::backend

@@ -105,7 +105,8 @@ TEST(Blocker, ShowsItsSpinnerAndThenItsTextOnASlowCommand) {
 
     UIController::Instance()->ShowPanel<UIServerConnectionPopup>({ServerCmd::user_endGame});
     ServerManager::Instance()->OnSlowConnection.Raise(ServerCmd::user_endGame);
-    game.Play("run 4\nwait-gone UIServerConnectionPopup/goLoading 0\nwait-gone UIServerConnectionPopup/goLoadingText 0");
+    game.Play(
+        "run 4\nwait-gone UIServerConnectionPopup/goLoading 0\nwait-gone UIServerConnectionPopup/goLoadingText 0");
     EXPECT_THROW(game.Play("click UIMainMenu"), std::runtime_error);
 }
 

@@ -89,8 +89,14 @@ TEST(Mentor, SpeaksOnceAtEachMoment) {
         int Pages;
     };
     const Moment moments[] = {
-        {1, 1, 5, "Not bad", 4}, {1, 1, 5, "You have been busy", 2}, {1, 1, 5, "", 0},  {2, 0, 0, "", 0},
-        {2, 3, 0, "Shake it", 4}, {2, 1, 0, "", 0}, {10, 0, 0, "Just checking in", 1}, {10, 0, 0, "", 0},
+        {1, 1, 5, "Not bad", 4},
+        {1, 1, 5, "You have been busy", 2},
+        {1, 1, 5, "", 0},
+        {2, 0, 0, "", 0},
+        {2, 3, 0, "Shake it", 4},
+        {2, 1, 0, "", 0},
+        {10, 0, 0, "Just checking in", 1},
+        {10, 0, 0, "", 0},
     };
     test::TestGame game;
     game.Play("menu");

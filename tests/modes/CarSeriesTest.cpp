@@ -30,7 +30,8 @@ protected:
     }
     void ExpectOutcome(bool isWon) {
         Play(fmt::format("wait UIIngameHUD/{} 0.1\nrun 2\nlint\nwait-gone UIIngameHUD/{} 0\nwait UICarSeriesMenu",
-                         isWon ? "goMissionCompleted" : "goMissionFailed", isWon ? "goMissionFailed" : "goMissionCompleted"));
+                         isWon ? "goMissionCompleted" : "goMissionFailed",
+                         isWon ? "goMissionFailed" : "goMissionCompleted"));
         EXPECT_EQ(progress->MissionIdx, missionIndex + (isWon ? 1 : 0));
     }
 

@@ -37,7 +37,9 @@ TEST_F(RaceHud, FormatsItsFigures) {
     Hud()->SetSpeed(87);
     Play("expect UIIngameHUD/goSpeed 0 8 7 km/h");
     Hud()->SetCrash(3.75f);
-    Play("expect UIIngameHUD/txtCrashTimer 3.75\nrun 3.5\nwait UIIngameHUD/goCrashed 0\nwait-gone UIIngameHUD/goCrashed 0.5");
+    Play(
+        "expect UIIngameHUD/txtCrashTimer 3.75\nrun 3.5\nwait UIIngameHUD/goCrashed 0\nwait-gone UIIngameHUD/goCrashed "
+        "0.5");
 }
 
 TEST_F(RaceHud, FollowsTheSettingsForTagsAndHand) {

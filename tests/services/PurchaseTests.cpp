@@ -143,7 +143,8 @@ TEST_F(Purchases, ReportsLeaveOutTestersReceiptsAndKeys) {
 
     EXPECT_THAT(Reports("attribution"), ElementsAre("transaction vexmoor.gems.1 USD 1 0.99"));
     EXPECT_THAT(log.Text(), HasSubstr("IAP ANALITICS FAILED: "));
-    for (const std::string& secret : {"signature"s, "orderId"s, ReceiptData::BuildToken(), Settings::Get("AttributionKey")})
+    for (const std::string& secret :
+         {"signature"s, "orderId"s, ReceiptData::BuildToken(), Settings::Get("AttributionKey")})
         EXPECT_THAT(log.Text(), Not(HasSubstr(secret)));
 }
 

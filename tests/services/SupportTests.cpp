@@ -32,8 +32,9 @@ TEST_F(Support, AMessageIsSavedWithTheLastRunsErrorsAndThisOnes) {
     EXPECT_THAT(message, EndsWith("\nMy chest is gone\n"));
     const std::string attachment = StandInFiles::ReadText("support/outbox/1/attachment.log");
     EXPECT_THAT(attachment, StartsWith("UserID: 7\nPlatform: Linux\nVersion: 1.0.0\nScreenSize: "));
-    EXPECT_THAT(attachment, EndsWith("\nAPI: \nRecent Errors:\nfrom the last run\n-------------------------\n"
-                                     "Recent Exceptions\n12/16/2026 12:00:00:1.0.0:thrown\n-------------------------\n"));
+    EXPECT_THAT(attachment,
+                EndsWith("\nAPI: \nRecent Errors:\nfrom the last run\n-------------------------\n"
+                         "Recent Exceptions\n12/16/2026 12:00:00:1.0.0:thrown\n-------------------------\n"));
 }
 
 TEST_F(Support, TheLastTenErrorsAreSavedOnLeavingAndAtQuitAlsoAfterARestart) {

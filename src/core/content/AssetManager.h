@@ -71,7 +71,7 @@ public:
         }
     }
 
-/// Lets go of what was loaded from every bundle but the built-in one and the one named. What is in use lives on.
+    /// Lets go of what was loaded from every bundle but the built-in one and the one named. What is in use lives on.
     static void ForgetLoadedAssets(const std::string& exceptBundle);
 
 private:

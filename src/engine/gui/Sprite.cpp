@@ -16,7 +16,8 @@ Ref<Sprite> Sprite::Load(const AssetFile& file) {
     return sprite;
 }
 
-Sprite::Sprite(Bitmap bitmap) : source(Texture::Create(std::move(bitmap))), size(source->Width(), source->Height()), id(++lastId) {}
+Sprite::Sprite(Bitmap bitmap)
+    : source(Texture::Create(std::move(bitmap))), size(source->Width(), source->Height()), id(++lastId) {}
 
 Sprite::Sprite(Ref<Texture> shown)
     : texture(std::move(shown)), size(texture->Width(), texture->Height()), id(++lastId) {}

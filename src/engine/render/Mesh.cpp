@@ -50,7 +50,8 @@ Ref<Mesh> Mesh::Load(const AssetFile& file) {
     file.Fail("there is no mesh '" + file.Part + "'");
 }
 
-Ref<Mesh> Mesh::Create(const std::vector<Vertex>& vertices, std::vector<uint32_t> indices, std::vector<MeshPart> parts) {
+Ref<Mesh> Mesh::Create(const std::vector<Vertex>& vertices, std::vector<uint32_t> indices,
+                       std::vector<MeshPart> parts) {
     if (parts.empty()) parts.push_back({0, static_cast<uint32_t>(indices.size())});
     for (uint32_t index : indices)
         if (index >= vertices.size()) throw std::out_of_range("an index points past the vertices");

@@ -25,7 +25,8 @@ PackedVertices::PackedVertices(std::span<const Vertex> vertices) {
         };
         if (i == 0 || std::ranges::any_of(vertices, differs)) kept |= 1u << i;
     }
-    hasByteColors = std::ranges::all_of(vertices, [](const Vertex& vertex) { return Color(Color32::From(vertex.Color)) == vertex.Color; });
+    hasByteColors = std::ranges::all_of(
+        vertices, [](const Vertex& vertex) { return Color(Color32::From(vertex.Color)) == vertex.Color; });
 
     const std::vector<VertexAttribute> layout = Layout();
     stride = layout.back().Offset + SizeOf(layout.back());
@@ -33,7 +34,8 @@ PackedVertices::PackedVertices(std::span<const Vertex> vertices) {
     for (std::byte* packed = bytes.data(); const Vertex& vertex : vertices) {
         const Color32 color = Color32::From(vertex.Color);
         for (size_t i = 0; i < layout.size(); ++i)
-            std::memcpy(packed + layout[i].Offset, layout[i].IsBytes ? static_cast<const void*>(&color) : FieldOf(vertex, i), SizeOf(layout[i]));
+            std::memcpy(packed + layout[i].Offset,
+                        layout[i].IsBytes ? static_cast<const void*>(&color) : FieldOf(vertex, i), SizeOf(layout[i]));
         packed += stride;
     }
 }
@@ -51,7 +53,7 @@ std::vector<VertexAttribute> PackedVertices::Layout() const {
 std::vector<Vertex> PackedVertices::Unpacked() const {
     const std::vector<VertexAttribute> layout = Layout();
     std::vector<Vertex> vertices(bytes.empty() ? 0 : bytes.size() / stride);
-    for (const std::byte* packed = bytes.data(); Vertex& vertex : vertices) {
+    for (const std::byte* packed = bytes.data(); Vertex & vertex : vertices) {
         for (size_t i = 0; i < layout.size(); ++i) {
             Color32 color;
             void* field = reinterpret_cast<std::byte*>(&vertex) + StandardLayout[i].Offset;

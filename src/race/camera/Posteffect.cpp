@@ -115,7 +115,8 @@ Ref<RenderTexture> Posteffect::BlurRadially(const Ref<RenderTexture>& reduced) {
 
 Ref<RenderTexture> Posteffect::Bloom(const Ref<RenderTexture>& reduced, Vec2 fullSize) {
     const Ref<RenderTexture> bloom = BorrowPicture(SizeOf(*reduced)), blur = BorrowPicture(fullSize / BloomReduction);
-    material->SetVector("_BloomParams", {SizeOf(*blur), GetBloomParameters().Intensity, GetBloomParameters().Threshold});
+    material->SetVector("_BloomParams",
+                        {SizeOf(*blur), GetBloomParameters().Intensity, GetBloomParameters().Threshold});
     Gpu::Blit(reduced, bloom, *material, PASS_COLOR_THRESHOLD);
     for (int i = 0; i < blurIterations; ++i) {
         material->SetVector("_Direction", {i, 0, 0, i});

@@ -11,8 +11,6 @@
 
 namespace vx {
 
-
-
 struct RadialBlurParameters {
     Ref<Texture> Mask;
     float SampleDist = 0.17f;

@@ -13,7 +13,7 @@ bool Succeeded(const Ref<ServerResponse>& response) {
 Task<bool> WatchVideo(AdPlacement placement) {
     const auto me = UserManager::Me();
     const auto answer = co_await AdManager::Instance()->ShowAd(placement);
-    co_return answer == AdManager::ResponseCode::Success && me.IsAlive();
+    co_return answer == AdManager::ResponseCode::Success&& me.IsAlive();
 }
 
 Task<bool> WatchFreeCoinVideo() {

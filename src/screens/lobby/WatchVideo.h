@@ -10,7 +10,7 @@ namespace vx {
 inline Task<bool> WatchVideo(AdPlacement placement) {
     const auto me = UserManager::Me();
     const AdManager::ResponseCode result = co_await AdManager::Instance()->ShowAd(placement);
-    co_return result == AdManager::ResponseCode::Success && me.IsAlive();
+    co_return result == AdManager::ResponseCode::Success&& me.IsAlive();
 }
 
 }  // namespace vx

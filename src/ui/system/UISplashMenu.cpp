@@ -4,7 +4,9 @@
 #include "base/Log.h"
 #include "base/Scheduler.h"
 #include "base/Settings.h"
+#include "base/Text.h"
 #include "core/content/AssetManager.h"
+#include "data/texts/LocalizationData.h"
 #include "engine/platform/Device.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/scene/ComponentType.h"
@@ -19,8 +21,6 @@
 #include "services/push/FirebaseHandler.h"
 #include "services/store/IAPManager.h"
 #include "services/support/SupportManager.h"
-#include "base/Text.h"
-#include "data/texts/LocalizationData.h"
 #include "ui/UIController.h"
 
 namespace vx {

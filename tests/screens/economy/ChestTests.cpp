@@ -12,7 +12,9 @@ using enum CurrencyType;
 class Chests : public test::EconomyTest {
 protected:
     static Ref<ChestSaveData> Slot(int index) { return UserManager::Me()->GetChest(static_cast<ChestSlot>(index + 1)); }
-    void ShowDetails(int index) { Play(fmt::format("click UIMainMenu/uiChests[{}]/btnSpeedUp\nwait UIChestInfoPopup", index)); }
+    void ShowDetails(int index) {
+        Play(fmt::format("click UIMainMenu/uiChests[{}]/btnSpeedUp\nwait UIChestInfoPopup", index));
+    }
     void ShowChest(Reward contents) {
         UIController::Instance()->ShowChestOpenMenu({ChestType::Gold, ArenaType::Arena3, std::move(contents)});
     }
@@ -23,7 +25,8 @@ RandomReward Table(int mostItems, std::vector<DropChance> chances) {
 }
 
 TEST(ChestContents, GivesTheRangeOfTheLastEntryOfACurrency) {
-    const ComplexReward contents{.RandomRewards = {Table(1, {{Soft, 1, 5, 6}, {CarKeyBronze, 1, 2, 2}}), Table(1, {{Soft, 1, 100, 250}})}};
+    const ComplexReward contents{
+        .RandomRewards = {Table(1, {{Soft, 1, 5, 6}, {CarKeyBronze, 1, 2, 2}}), Table(1, {{Soft, 1, 100, 250}})}};
     EXPECT_EQ(ChestContents::DescribeCurrency(contents, Soft), "x100 - x250");
     EXPECT_EQ(ChestContents::DescribeCurrency(contents, CarKeyBronze), "x2");
     EXPECT_EQ(ChestContents::DescribeCurrency(contents, CarKeyGold), "x0");
@@ -88,7 +91,8 @@ TEST_F(Chests, AnEmptyOneCanBeClosed) {
 TEST_F(Chests, GemsOpenOneAtOnceThoughTheReplyIsLostAndTheShowIsLeft) {
     Play("menu");
     ShowDetails(2);
-    const int price = ChestData::GetSpeedUpPrice(Slot(2)->GetRemainingTime(ServerManager::Now())).GetCurrencyAmount(Hard);
+    const int price =
+        ChestData::GetSpeedUpPrice(Slot(2)->GetRemainingTime(ServerManager::Now())).GetCurrencyAmount(Hard);
     const auto found = WatchChests();
     Play("server drop-replies 1\nclick UIChestInfoPopup/btnSpeedUpOtherOpening\nclick UIChestOpenMenu/btnTap\nrun 0.8");
     EXPECT_EQ(LeaveRewards(), 1);
@@ -122,7 +126,9 @@ TEST_F(Chests, TheDetailsFollowWhichOthersAreUnlocking) {
 }
 
 TEST_F(Chests, OnlyOneThatTheServerOpensIsReported) {
-    const auto isReported = [](std::string_view words) { return Files::ReadText(Files::DataFolder() / "standins" / "reports.jsonl").find(words) != std::string::npos; };
+    const auto isReported = [](std::string_view words) {
+        return Files::ReadText(Files::DataFolder() / "standins" / "reports.jsonl").find(words) != std::string::npos;
+    };
     Play("menu\nskip 1h");
     Slot(2)->ArenaType = ArenaType::Arena1;
     ShowDetails(2);
@@ -139,7 +145,8 @@ TEST_F(Chests, OnlyOneThatTheServerOpensIsReported) {
 
 TEST_F(Chests, APromisedOneWithNoArenaShowsThePlayersHighest) {
     Play("menu");
-    UIController::Instance()->ShowPanel<UIChestInfoPopup>({MakeRef<ChestSaveData>(0, ChestSlot::None, ChestType::Gold), nullptr, true});
+    UIController::Instance()->ShowPanel<UIChestInfoPopup>(
+        {MakeRef<ChestSaveData>(0, ChestSlot::None, ChestType::Gold), nullptr, true});
     Play(R"(expect UIChestInfoPopup/txtArenaNumber Arena 6
             wait-gone UIChestInfoPopup/goUnlockInProgress 0
             wait-gone UIChestInfoPopup/goUnlockOkay 0)");

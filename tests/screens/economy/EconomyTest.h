@@ -25,7 +25,8 @@ protected:
         return UIController::Instance()->IsPanelAlive<Panel>();
     }
 
-    /// Waits for a presentation of rewards and leaves each of its panels at once. Gives how many lists and chests it had.
+    /// Waits for a presentation of rewards and leaves each of its panels at once. Gives how many lists and chests it
+    /// had.
     int LeaveRewards() {
         const auto isPresenting = [] { return IsOpen<UIRewardReceivedPopup>() || IsOpen<UIChestOpenMenu>(); };
         const auto goesOn = [&] { return isPresenting() || IsOpen<UICarUnlockedAnimPopup>(); };
@@ -57,13 +58,15 @@ protected:
         const VehicleType car = UserManager::Me()->GetSelectedVehicle()->Type;
         const auto server = ServerManager::Instance();
         ASSERT_FALSE(game.Await(server->RunCommand(ServerCmd::user_startGame, {arena, car, false}))->HasError());
-        ASSERT_FALSE(game.Await(server->RunCommand(ServerCmd::user_endGame, RaceReport(arena, 1, car, scores)))->HasError());
+        ASSERT_FALSE(
+            game.Await(server->RunCommand(ServerCmd::user_endGame, RaceReport(arena, 1, car, scores)))->HasError());
     }
 
     /// The top bar shows these amounts, now and after a new log-in has read them from the server.
     void ExpectLedger(int coins, int gems) {
-        const std::string topBar = fmt::format("expect UITopBar/txtSC {}\nexpect UITopBar/txtHC {}",
-                                               FormatUtil::FormatNumber(coins, false), FormatUtil::FormatNumber(gems, false));
+        const std::string topBar =
+            fmt::format("expect UITopBar/txtSC {}\nexpect UITopBar/txtHC {}", FormatUtil::FormatNumber(coins, false),
+                        FormatUtil::FormatNumber(gems, false));
         Play(topBar + "\nrestart\nmenu\n" + topBar);
     }
 

@@ -50,7 +50,9 @@ TEST_F(BattlePass, PaysBothTracksOnceBought) {
     EXPECT_EQ(LeaveRewards(), 1);
     ExpectLedger(26000, 600);
 
-    Play("skip 31d\nrestart\nmenu\nclick UIMainMenu/btnBattlePass\nexpect UIBattlePassMenu/txtNewSeasonAnimSeason Season 13");
+    Play(
+        "skip 31d\nrestart\nmenu\nclick UIMainMenu/btnBattlePass\nexpect UIBattlePassMenu/txtNewSeasonAnimSeason "
+        "Season 13");
     EXPECT_FALSE(Season()->IsPaid);
 }
 
@@ -111,8 +113,10 @@ TEST_F(Missions, OneIsSkippedForItsReplacementWhichIsCompletedAndClaimed) {
         WinRace(ArenaType::Arena6, {{{mission.MissionType, static_cast<float>(mission.TargetValue) * 9}}});
 
     // The one that is furthest along comes first.
-    Play(fmt::format("click UIMainMenu/btnMissions\nexpect UIMissionsMenu/txtDescription[0] {0}\nexpect UIMissionsMenu/pb[0] {1}/{1}",
-                     mission.GetDescription(), mission.TargetValue));
+    Play(
+        fmt::format("click UIMainMenu/btnMissions\nexpect UIMissionsMenu/txtDescription[0] {0}\nexpect "
+                    "UIMissionsMenu/pb[0] {1}/{1}",
+                    mission.GetDescription(), mission.TargetValue));
     const int xp = Season()->ActualXP;
     Play("expect UIMissionsMenu/reward1[0] 40\nclick UIMissionsMenu/btnClaim[0]");
     EXPECT_EQ(LeaveRewards(), 1);

@@ -31,7 +31,12 @@ TEST_F(Shop, GrantsWhatABundleShowsOnlyOncePaid) {
 
 TEST_F(Shop, SellsCoinsOnceForADoubleClickAndChestsFromTheirDetails) {
     Play("menu\nclick UITopBar/btnSC\nexpect UIShopMenu/uiPacks[1]/uiReward 2,750\nserver delay 1s");
-    const auto button = UIController::Instance()->FindPanel<UIShopMenu>()->Owner()->FindDescendant("coinsTab")->Children()[1]->GetComponentInChildren<UIButton>();
+    const auto button = UIController::Instance()
+                            ->FindPanel<UIShopMenu>()
+                            ->Owner()
+                            ->FindDescendant("coinsTab")
+                            ->Children()[1]
+                            ->GetComponentInChildren<UIButton>();
     for (int i = 0; i < 2; ++i) {
         button->SimulateClick();
         Play("run 0.1");
@@ -79,11 +84,15 @@ TEST_F(Shop, AnArenaPopupClosesAfterItsPack) {
 TEST_F(Sale, IsBoughtStepByStepToItsEndAndBeginsAnewTheNextDay) {
     Play("menu\nclick UIMainMenu/btnWeeklySale\nwait UIWeeklyRewardMenu");
     const auto me = UserManager::Me();
-    const auto today = [&] { return me->GetWeeklyRewardSaveData(WeeklyRewardData::GetActualSeed(ServerManager::Now()), ServerManager::Now()); };
+    const auto today = [&] {
+        return me->GetWeeklyRewardSaveData(WeeklyRewardData::GetActualSeed(ServerManager::Now()), ServerManager::Now());
+    };
     const auto sale = today();
     for (const WeeklyRewardInfo& step : sale->GetWeeklyRewardData()->Infos) {
         const Reward shown = step.GetReward(me->GetUserInfoForReward()).GetAllReward().value();
-        const auto after = [&](CurrencyType type) { return Held(type) + shown.GetCurrency(type) - step.Price.GetCurrencyAmount(type); };
+        const auto after = [&](CurrencyType type) {
+            return Held(type) + shown.GetCurrency(type) - step.Price.GetCurrencyAmount(type);
+        };
         const std::pair expected{after(Soft), after(Hard)};
         Play(fmt::format("click UIWeeklyRewardMenu/cardParents[0]/{}", step.Price.IsVideo() ? "btnVideo" : "btnBuy"));
         ASSERT_EQ(LeaveRewards(), 1);
@@ -135,7 +144,9 @@ TEST_F(FreeCoins, TheMonthlyCardPaysAtOnceAndByMessageAndCanBeRenewed) {
     EXPECT_EQ(LeaveRewards(), 1);
     Play("expect UIFreeGoldPopup/txtValidUntil Days left: 30\nexpect UITopBar/txtHC 800\nskip 1d\nrestart\nmenu");
     const auto messages = UserManager::Me()->GetMessages();
-    EXPECT_EQ(std::ranges::count_if(messages, [](const auto& message) { return message->Title == "MonthlyCard_message_title"; }), 1);
+    EXPECT_EQ(std::ranges::count_if(messages,
+                                    [](const auto& message) { return message->Title == "MonthlyCard_message_title"; }),
+              1);
 
     Play("click UITopBar/btnFreeCoins\nclick UIFreeGoldPopup/btnRenewMonthlyCard\nclick SimulatedPurchase/btnAccept");
     EXPECT_EQ(LeaveRewards(), 1);
@@ -161,7 +172,8 @@ TEST_F(MissingMoney, OnlyBoughtCoinsRetryThePurchase) {
     const int coinsForAGem = GeneralData::GetData()->GoldCoinPrice;
     int retries = 0;
     const auto lack = [&](int coins) {
-        UIController::Instance()->ShowNotEnoughMoneyPopup({.Currencies = {{Soft, Held(Soft) + coins}}}, [&] { ++retries; });
+        UIController::Instance()->ShowNotEnoughMoneyPopup({.Currencies = {{Soft, Held(Soft) + coins}}},
+                                                          [&] { ++retries; });
     };
     lack(1000);
     Play("click UINotEnoughGoldPopup/btnVideo");

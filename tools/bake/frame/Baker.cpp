@@ -107,17 +107,12 @@ private:
     }
 
     void CheckReferences() {
-        std::string missing;
         for (const EntryName& name : required) {
             const bool found = std::ranges::any_of(bundles, [&](const auto& bundle) {
                 return (name.Bundle.empty() || name.Bundle == bundle.first) && bundle.second.contains(name.Entry);
             });
-            if (!found) missing += fmt::format("{}: there is no {}:{}\n", name.NeededBy, name.Bundle, name.Entry);
+            if (!found) Fail(fmt::format("{}: nothing makes {}:{}", name.NeededBy, name.Bundle, name.Entry));
         }
-        const Path list = options.Out.parent_path() / "missing.txt";
-        Files::Write(list, missing);
-        if (!missing.empty())
-            Log::Warning("{} assets are missing; see {}", std::ranges::count(missing, '\n'), list.string());
     }
 
     void RemoveStaleBundles() const {

@@ -21,7 +21,8 @@ bool IsItem(const DropChance& chance) {
 }
 
 bool MayGiveNoItem(const RandomReward& table) {
-    return std::ranges::count(table.Chances, CurrencyType::RandomVehicleItemBluePrintNone, &DropChance::CurrencyType) > 0;
+    return std::ranges::count(table.Chances, CurrencyType::RandomVehicleItemBluePrintNone, &DropChance::CurrencyType) >
+           0;
 }
 
 int ItemCount(const std::vector<RandomReward>& tables) {

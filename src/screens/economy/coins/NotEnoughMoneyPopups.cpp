@@ -62,7 +62,8 @@ Task<> UINotEnoughGoldPopup::OnBtnConvert() {
         co_return;
     }
     const ButtonHold hold(btnConvert);
-    const auto response = co_await ServerManager::Instance()->RunCommand(ServerCmd::user_convertGoldToCoin, {goldNeeded});
+    const auto response =
+        co_await ServerManager::Instance()->RunCommand(ServerCmd::user_convertGoldToCoin, {goldNeeded});
     if (response->HasError()) co_return;
     Close();
     action();

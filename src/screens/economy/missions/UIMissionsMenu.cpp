@@ -110,11 +110,13 @@ void UIMissionsMenu::Refresh() {
 
 void UIMissionsMenu::UpdateSeconds(DateTime serverTime) {
     const DateTime midnight = DailyMissionData::GetEndDate(serverTime);
-    Extensions::SetText(txtDailyMissionsRemainingTime, ConversionUtils::GetFormattedRemainingTime2(midnight, serverTime));
+    Extensions::SetText(txtDailyMissionsRemainingTime,
+                        ConversionUtils::GetFormattedRemainingTime2(midnight, serverTime));
 }
 
 Task<> UIMissionsMenu::OnClaimDaily(Ref<UIMission> card) {
-    return Send(ServerCmd::user_claimDailyMissionReward, card->DailyMissionIndex, ServerRewardReason::DailyMissionReward);
+    return Send(ServerCmd::user_claimDailyMissionReward, card->DailyMissionIndex,
+                ServerRewardReason::DailyMissionReward);
 }
 
 Task<> UIMissionsMenu::OnClaimVehicle(Ref<UIMission> card) {

@@ -1,10 +1,10 @@
 /// Lists the day's missions and those of the player's cars, to be claimed or, once a day, skipped.
 #pragma once
 
-#include "screens/economy/missions/UIMission.h"
-#include "server/protocol/ServerCmd.h"
 #include "data/rewards/ServerRewardReason.h"
 #include "engine/gui/widgets/ScrollView.h"
+#include "screens/economy/missions/UIMission.h"
+#include "server/protocol/ServerCmd.h"
 #include "ui/UIPanelBase.h"
 #include "ui/widgets/UITabController.h"
 

@@ -66,9 +66,9 @@ Task<> UIWeeklyRewardMenu::OnPurchase(const WeeklyRewardInfo* step) {
     const ScopeExit finish = [this] { isPurchaseInProgress = false; };
 
     const Action retry{this, [this, step] { OnPurchase(step); }};
-    const auto response =
-        co_await UserManager::Me()->PayAndRun(step->Price, ServerCmd::user_buyWeeklyReward, {sale->Id, sale->ActualIndex},
-                                              OfferMoreMoney(retry), AdPlacement::WEEKLY_REWARD);
+    const auto response = co_await UserManager::Me()->PayAndRun(step->Price, ServerCmd::user_buyWeeklyReward,
+                                                                {sale->Id, sale->ActualIndex}, OfferMoreMoney(retry),
+                                                                AdPlacement::WEEKLY_REWARD);
     if (!Succeeded(response)) co_return;
     co_await PresentRewards(response, ServerRewardReason::WeeklyReward);
     if (IsAlive()) co_await SlideCards();

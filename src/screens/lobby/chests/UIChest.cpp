@@ -50,8 +50,8 @@ void UIChest::Refresh() {
     if (const ChestData* kind = chestSaveData->GetChestData()) {
         Extensions::SetSprite(imgIcon, kind->Icon);
         Extensions::SetText(txtName, text::ToUpper(kind->GetName()));
-        Extensions::SetText(txtTimer2,
-                            ConversionUtils::GetFormattedTime2(static_cast<float>(kind->OpeningTimeInSec), true, false));
+        Extensions::SetText(
+            txtTimer2, ConversionUtils::GetFormattedTime2(static_cast<float>(kind->OpeningTimeInSec), true, false));
         btnOpen->SetPrice(kind->Price, false, false);
     }
     UpdateSeconds(ServerManager::Now());

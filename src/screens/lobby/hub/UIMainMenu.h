@@ -103,8 +103,8 @@ private:
                          (HIDE_ANIM_DURATION, GUI, btnCars, btnPaint, btnShowCar, btnShop, btnImportCars,
                           btnDownloading, btnWeeklySale, btnClanYes, btnClanNo, btnBattlePass, btnMissions, btnEvents,
                           btnPlayKestrava, uiChests, dailyChests, weeklyChest, uiCarBlueprint, uiMyLeagueInfo,
-                          uiFuelPlay, uiMissionInProgress, uiClanLogo, uiCarShowOffComp, goRacePass,
-                          txtBattlePassLevel, txtWeeklySaleTime, pbDownloading, goChestRec))
+                          uiFuelPlay, uiMissionInProgress, uiClanLogo, uiCarShowOffComp, goRacePass, txtBattlePassLevel,
+                          txtWeeklySaleTime, pbDownloading, goChestRec))
 };
 
 }  // namespace vx

@@ -1,9 +1,9 @@
 #include "screens/lobby/hub/UITopBar.h"
 
+#include "base/Scheduler.h"
 #include "core/plain/FormatUtil.h"
 #include "engine/gui/widgets/Entrance.h"
 #include "engine/scene/ComponentType.h"
-#include "base/Scheduler.h"
 #include "player/UserManager.h"
 #include "screens/lobby/hub/LeaveMainMenu.h"
 #include "screens/lobby/race/UISearchOpponentMenu.h"

@@ -48,12 +48,15 @@ TEST_F(BakerTest, GivesTheSameBytesEachTime) {
     EXPECT_EQ(Files::ReadBytes(Folder / "first/out/signs.zip"), Files::ReadBytes(Folder / "second/out/signs.zip"));
 }
 
-TEST_F(BakerTest, AFailedJobFailsEveryBakeUntilItIsMended) {
+TEST_F(BakerTest, AFailedJobOrALooseReferenceFailsEveryBakeUntilItIsMended) {
     const test::LogCapture log;
     Files::Write(Folder / "content/signs/a.txt", "broken");
     EXPECT_FALSE(BakeSigns());
     EXPECT_FALSE(BakeSigns());
     EXPECT_THAT(log.Text(), testing::HasSubstr("signs/a was not baked"));
+    Files::Write(Folder / "content/signs/a.txt", "see c.txt");
+    EXPECT_FALSE(BakeSigns());
+    EXPECT_THAT(log.Text(), testing::HasSubstr("a.txt: nothing makes :c.txt"));
     Files::Write(Folder / "content/signs/a.txt", "see b.txt");
     EXPECT_TRUE(BakeSigns());
 }

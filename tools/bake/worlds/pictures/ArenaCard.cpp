@@ -28,7 +28,8 @@ public:
         const Vec3 ray = normalize(point.Position - eye);
         const auto layer = static_cast<Layer>(finish.Paint);
         const float distant = InverseLerp(look.Fog.x, look.Fog.y, distance(point.Position, eye));
-        const float fog = distant * (2 - distant) * (layer == Layer::Water ? 0.7f : mix(point.Shade, 1.f, distant)) * (1 - 0.3f * Ramp(0, 60, point.Position.y));
+        const float fog = distant * (2 - distant) * (layer == Layer::Water ? 0.7f : mix(point.Shade, 1.f, distant)) *
+                          (1 - 0.3f * Ramp(0, 60, point.Position.y));
         return mix(ColorOf(layer, point, ray), HazeColor(look.Sky, ray), fog);
     }
 

@@ -22,7 +22,8 @@ Vec3 WithClouds(Vec3 color, const SkyLook& sky, Vec3 direction) {
     const float fade = Ramp(0.03f, 0.13f, direction.y);
     if (fade == 0) return color;
     const Vec2 level(direction.x, direction.z);
-    const Vec2 at = level / (direction.y + 0.16f) * mix(Vec2(1.25f), Vec2(0.7f, 1.9f), sky.CloudStreak) + Vec2(40 + 13 * sky.CloudSeed, 23);
+    const Vec2 at = level / (direction.y + 0.16f) * mix(Vec2(1.25f), Vec2(0.7f, 1.9f), sky.CloudStreak) +
+                    Vec2(40 + 13 * sky.CloudSeed, 23);
     const float density = Fractal(at, 5), edge = mix(0.75f, 0.25f, sky.CloudCover);
     const float cover = Ramp(edge, edge + mix(0.05f, 0.18f, sky.CloudStreak), density) * fade;
     if (cover == 0) return color;
