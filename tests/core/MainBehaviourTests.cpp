@@ -12,7 +12,8 @@ namespace {
 class EntryComponent : public testing::Test {
 protected:
     void SetUp() override {
-        Assets::SetResources(Bundle::FromFolder("content"));
+        Assets::SetResources(
+            Bundle::FromMemory("resources", {{"scenes/Splash.xml", R"(<Object class="MainBehaviour"/>)"}}));
         MainBehaviour::SetLoad([this] { ++games; });
         Scenes::Load("Splash");
         entry = MainBehaviour::Instance();

@@ -67,3 +67,10 @@ bool Gpu::IsSoftware() {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libgallium\n";
 }
+
+#if __has_feature(address_sanitizer)
+// The leak checker can tell the driver's leaks from ours only while the driver is still loaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
