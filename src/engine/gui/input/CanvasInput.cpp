@@ -19,7 +19,7 @@ void PressKey(TextEntry& entry, Key key) {
         case Key::Backspace: entry.Press(EditKey::Backspace); break;
         case Key::Delete: entry.Press(EditKey::Delete); break;
         case Key::Return: entry.Press(EditKey::Enter); break;
-        case Key::Escape: entry.Blur(); break;
+        case Key::Escape: entry.Press(EditKey::Escape); break;
         case Key::V: entry.Type(control ? Device::Clipboard() : ""); break;
         default: return;
     }

@@ -35,6 +35,7 @@ void TextEntry::Focus() {
     if (HasFocus() || !IsRunning()) return;
     if (const Ref<TextEntry> other = Focused()) other->Blur();
     focused = this;
+    textAtFocus = GetText();
     MoveCaret(vx::text::CodePointCount(GetText()));
     if (const Ref<Plate> plate = GetComponent<Plate>()) plate->SetSelected(true);
 }
@@ -83,6 +84,7 @@ void TextEntry::Press(EditKey key) {
         case EditKey::End: return MoveCaret(length);
         case EditKey::Backspace: return Replace(before, at, {});
         case EditKey::Delete: return Replace(at, std::min(at + 1, length), {});
+        case EditKey::Escape: Replace(0, length, vx::text::ToCodePoints(textAtFocus)); return Blur();
         case EditKey::Enter: Blur(); return OnSubmit.Raise(GetText());
     }
 }

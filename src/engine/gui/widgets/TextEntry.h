@@ -7,7 +7,7 @@
 
 namespace vx {
 
-enum class EditKey { Left, Right, Home, End, Backspace, Delete, Enter };
+enum class EditKey { Left, Right, Home, End, Backspace, Delete, Enter, Escape };
 
 /// `GetText` and `SetText` read and write it; only what the player does raises its events.
 class TextEntry final : public Text, public PointerHandler {
@@ -49,6 +49,8 @@ private:
     std::string placeholder;
     int limit = 0;
 
+    /// What Escape goes back to.
+    std::string textAtFocus;
     size_t caret = 0;
     double caretMovedAt = 0;
     float scrolled = 0;
