@@ -96,6 +96,7 @@ Task<> UIController::ShowCarUnlockAnim(Ref<VehicleSaveData> car) {
 }
 
 Task<> UIController::ShowCarLevelUpAnim(Ref<VehicleSaveData> car) {
+    isCelebratingLevelUp = true;
     HideMainMenuGUI();
     co_await CloseAllPanelExcept<UIMainMenu, UITopBar, UICarComparePopup, UICarSelectMenu, UIImportCarsMenu>();
     std::vector hidden{FindPanel<UICarComparePopup>(), FindPanel<UICarSelectMenu>(), FindPanel<UIImportCarsMenu>()};
@@ -103,6 +104,7 @@ Task<> UIController::ShowCarLevelUpAnim(Ref<VehicleSaveData> car) {
     for (const auto& panel : hidden) panel->FakeHide();
     co_await Delay(ClearScreenTime);
     co_await ShowUncovered(PanelName<UICarLevelUpAnimPopup>(), car, hidden);
+    isCelebratingLevelUp = false;
 }
 
 Task<> UIController::ShowUncovered(std::string className, Ref<VehicleSaveData> car,

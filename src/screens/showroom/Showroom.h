@@ -1,4 +1,4 @@
-/// What the lobby asks of the 3D showroom. Outside the menu scene there is none, and nothing happens.
+/// What the screens ask of the 3D showroom. Outside the menu scene there is none, and nothing happens.
 #pragma once
 
 #include "screens/showroom/UICar3D.h"
