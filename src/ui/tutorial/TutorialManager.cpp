@@ -30,6 +30,15 @@ bool IsPopupOpen() {
     });
 }
 
+bool IsOnScreen(const Ref<UIButton>& target) {
+    return target.IsAlive() && target->Owner()->IsActive();
+}
+
+bool IsUnderPopup(const Ref<UIButton>& target) {
+    const auto own = target->Owner()->GetComponentInParent<UIPanelBase>();
+    return IsPopupOpen() && own && !own->IsPopup;
+}
+
 }  // namespace
 
 TutorialType Tutorial::Type() const {
@@ -175,7 +184,7 @@ Task<> TutorialManager::ShowTutorialPanel(int step, Ref<UIButton> target, Vec3 o
     const Ref<Tutorial> tutorial = actualTutorial;
     co_await Delay(WaitForEnabled);
     if (!tutorial || tutorial != actualTutorial || tutorial->ActualStep != step) co_return;
-    if (!target.IsAlive() || !target->Owner()->IsActive() || !IsTutorialCheckEnabled()) {
+    if (!IsOnScreen(target) || IsUnderPopup(target) || !IsTutorialCheckEnabled()) {
         // The player has moved on meanwhile; the step is pointed at when its target is back.
         tutorial->LastShowedStep = 0;
         co_return;
@@ -183,6 +192,18 @@ Task<> TutorialManager::ShowTutorialPanel(int step, Ref<UIButton> target, Vec3 o
     const auto controller = UIController::Instance();
     controller->SetInputEnabled(false);
     controller->ShowPanel<UITutorialPanel>({tutorial, step, target, offset, fxScale});
+    WithdrawIfTargetLeaves(tutorial, target);
+}
+
+// A change of screen that was already under way may take the target off, and leave nothing to press.
+Task<> TutorialManager::WithdrawIfTargetLeaves(Ref<Tutorial> tutorial, Ref<UIButton> target) {
+    const int step = tutorial->ActualStep;
+    const auto overlay = UIController::Instance()->FindPanel<UITutorialPanel>();
+    const auto isPointing = [&] { return overlay.IsAlive() && overlay->IsShown() && tutorial->ActualStep == step; };
+    while (isPointing() && IsOnScreen(target)) co_await Delay(WaitForEnabled);
+    if (!isPointing()) co_return;
+    tutorial->LastShowedStep = 0;
+    co_await HideTutorialPanel();
 }
 
 Task<> TutorialManager::HideTutorialPanel() {

@@ -79,6 +79,7 @@ private:
     Task<> UpdateActualTutorial();
     void ChooseTutorial();
     Task<> ShowActualTutorialStep();
+    Task<> WithdrawIfTargetLeaves(Ref<Tutorial> tutorial, Ref<UIButton> target);
     void UpdateTutorialPanelPosition();
     bool IsCompletedLocally(TutorialType type) const;
 
