@@ -29,6 +29,7 @@ public:
     void SetCCPACompliance(bool allow);
     void SetCOPPACompliance(bool allow);
     void Init();
+    bool IsInitialized() const { return isAdaptersInitialized; }
 
     bool HasAd(const AdPlacement& placement) const;
     /// When a rewarded video gives nothing, the player is told why, and the task ends after that popup.

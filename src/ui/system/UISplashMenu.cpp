@@ -141,7 +141,9 @@ Task<bool> UISplashMenu::LogIn() {
 
 Task<bool> UISplashMenu::IntroducePlayer() {
     const auto user = UserManager::Me()->UserSaveData;
-    AdManager::Instance()->SetUserId(std::to_string(LocalUserData::SavedUserID.Get()));
+    // The ads outlive a restart.
+    if (!AdManager::Instance()->IsInitialized())
+        AdManager::Instance()->SetUserId(std::to_string(LocalUserData::SavedUserID.Get()));
     IAPManager::SetTestUser(user->HasFlag(UserFlag::IsTester));
     SupportManager::Instance()->SetUserID(user->Id);
     app->UpdateLocalization();
