@@ -1,6 +1,7 @@
 /// What the root does about commands, their errors and the window's focus, and the restart that some of them end in.
 
 #include "app/Game.h"
+#include "app/Storage.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Scheduler.h"
@@ -30,11 +31,27 @@ Task<> ShowMessage(std::string message) {
     return UIController::Instance()->ShowInfoPopupAndWait(std::move(message));
 }
 
+/// Without a word, these would look like a button that does nothing.
+bool IsRefusalOfRaceOrChest(ServerError error) {
+    using enum ServerError;
+    constexpr std::array refusals{
+        NotEnoughMoney,        NotEnoughFuel, ArenaNotFound,      StartGameFailedVehicleNotFound, CarSeriesNotFound,
+        CarSeriesWrongVehicle, ChestNotFound, ChestCollectFailed, OpenChestForVideoFailed};
+    return std::ranges::count(refusals, error) > 0;
+}
+
 Task<> ReportOtherError(ServerError error, const std::string& message) {
     const std::string report = fmt::format("SERVER MESSAGE:\n{}\n{}", error, message);
     if (Settings::GetBool("ShowServerMessages")) return ShowMessage(report);
     Log::Info("{}", report);
-    return {};
+    return IsRefusalOfRaceOrChest(error) ? ShowMessage(LocalizationData::GetText("Server_refused")) : Task<>();
+}
+
+/// To the client, a local server that cannot write looks like one that does not answer.
+std::string ExplainTimeout() {
+    const auto problem = FindStorageProblem();
+    return problem ? LocalizationData::GetText("Storage_failed") + "\n" + *problem
+                   : LocalizationData::GetText("ServerConnection");
 }
 
 }  // namespace
@@ -53,7 +70,7 @@ Task<> Game::OnServerErrorAsync(ServerError error, std::string message) {
         case NoIternetConnectionAndRestart:
             co_await ShowMessageAndRestart(LocalizationData::GetText("Server_internet_fail"));
             break;
-        case Timeout: co_await ShowMessageAndRestart(LocalizationData::GetText("ServerConnection")); break;
+        case Timeout: co_await ShowMessageAndRestart(ExplainTimeout()); break;
         case UserNotFound: co_await ShowMessage(LocalizationData::GetText("Server_user_fail")); break;
         case LoginFailed: co_await ShowMessage(LocalizationData::GetText("Server_login_fail")); break;
         case InvalidChecksum: co_await ShowMessage("Wrong message."); break;
@@ -75,12 +92,15 @@ Task<> Game::ShowMessageAndRestart(std::string message) {
 }
 
 Task<> Game::RunRestart() {
+    const auto ui = UIController::Instance();
+    ui->Shut();
     // Whoever asked for the restart may finish the frame with the panels and the profile that it has.
     co_await NextFrame();
     ServerManager::Instance()->ForgetAddress();
     RateNowManager::Instance()->HasPositiveEvent = false;
     ShaderGlobals().SetKeyword("DO_CURVE", false);
-    co_await UIController::Instance()->CloseAllPanel();
+    // A sequence that was under way may open another panel while these close.
+    while (!ui->Panels().empty()) co_await ui->CloseAllPanel();
     GameModeManager::Destroy();
     Destroy();
     SplashScene::Destroy();

@@ -51,7 +51,13 @@ void UIController::OnDestroy() {
 
 void UIController::Init() {
     for (const auto& panel : TopFirst(panels)) Discard(panel);
+    isShut = false;
     SetInputEnabled(true);
+}
+
+void UIController::Shut() {
+    isShut = true;
+    SetInputEnabled(false);
 }
 
 Ref<UIPanelBase> UIController::FindPanel(const std::string& className) const {
@@ -117,6 +123,7 @@ Task<> UIController::ShowPanel(Ref<UIPanelBase> panel, ParamList parameters) {
             throw;
         }
     }
+    if (isShut) SetInputEnabled(false);
     co_await panel->Show();
     OnPanelShowed.Raise(panel);
 }
@@ -204,6 +211,7 @@ void UIController::RemoveAllStuckedPanels() {
 }
 
 void UIController::OnUpdate(float deltaTime) {
+    if (isShut) return;
     Tick(deltaTime);
     if (Input::WasKeyReleased(Key::Escape)) GoBack();
 }

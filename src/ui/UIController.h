@@ -44,6 +44,8 @@ public:
 
     /// Starts with an empty stack.
     void Init();
+    /// Keeps the player's input away until the next `Init`, while the panels of a game that is ending take their leave.
+    void Shut();
 
     // The stack. Its order is that of the first shows; the drawing order is that of the latest.
 
@@ -214,6 +216,7 @@ private:
     Ref<Template> currencyReceivedEffectTemplate;
     Ref<VehicleSaveData> saveData;
     WeakRef<ShowroomRole> showroom;
+    bool isShut = false;
     bool wantsBackground = false;
     bool wantsCarRendering = true;
     bool isCelebratingLevelUp = false;

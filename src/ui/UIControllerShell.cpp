@@ -43,6 +43,7 @@ Task<> UIController::ShowOffersAndNews() {
 }
 
 void UIController::SetInputEnabled(bool inputEnabled) {
+    if (isShut && inputEnabled) return;
     for (const auto& panel : std::vector(panels))
         if (panel.IsAlive()) panel->SetInputEnabled(inputEnabled);
     inputEater->SetActive(!inputEnabled);

@@ -54,6 +54,19 @@ TEST_F(Program, LeavesADamagedDatabaseAlone) {
     EXPECT_EQ(Files::ReadText(database), damage);
 }
 
+TEST_F(Program, SaysWhenTheDiskIsFullOrReadOnly) {
+    const std::string preferences = R"({"Strings": {}, "Ints": {"dia0": 1}, "Floats": {}})";
+    Files::Write(data / "preferences.json", preferences);
+    EXPECT_THAT(Run("trap '' XFSZ; ulimit -f 0;"), AllOf(HasSubstr("disk is full"), HasSubstr("status 1")));
+
+    // The administrator may write anywhere, unless that right is given up.
+    const std::string asPlayer = geteuid() == 0 ? "setpriv --bounding-set -dac_override" : "";
+    test::Shell(fmt::format("chmod -R a-w '{}'", data.Path().string()));
+    EXPECT_THAT(Run(asPlayer), AllOf(HasSubstr("read-only"), HasSubstr("status 1")));
+    test::Shell(fmt::format("chmod -R u+w '{}'", data.Path().string()));
+    EXPECT_EQ(Files::ReadText(data / "preferences.json"), preferences);
+}
+
 TEST_F(Program, SaysWhenItsContentIsMissing) {
     const test::TempDir elsewhere;
     std::filesystem::copy(program, elsewhere.Path());

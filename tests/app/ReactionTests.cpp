@@ -1,8 +1,14 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "app/Game.h"
+#include "base/ScopeExit.h"
 #include "base/Settings.h"
 #include "player/UserManager.h"
 #include "server/ServerManager.h"
 #include "tests/support/game/TestGame.h"
+#include "tools/drive/script/Targets.h"
 #include "ui/UIController.h"
 
 namespace vx {
@@ -39,14 +45,50 @@ TEST(Reactions, OtherErrorsAreOnlyLoggedUnlessAskedFor) {
     test::TestGame game;
     game.Play("menu");
     const test::LogCapture log;
-    game.Await(Application::Instance()->OnServerErrorAsync(NotEnoughMoney, "short"));
+    game.Await(Application::Instance()->OnServerErrorAsync(LogoutFailed, "short"));
     game.Await(Application::Instance()->OnServerErrorAsync(ServerError(999), ""));
-    EXPECT_THAT(log.Text(), testing::HasSubstr("SERVER MESSAGE:\nNotEnoughMoney\nshort"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("SERVER MESSAGE:\nLogoutFailed\nshort"));
     EXPECT_THAT(log.Text(), testing::HasSubstr("SERVER MESSAGE:\n999\n"));
 
     Settings::Set("ShowServerMessages", "true");
-    Application::Instance()->OnServerError(NotEnoughMoney, "short");
+    Application::Instance()->OnServerError(LogoutFailed, "short");
     game.Play("wait UIGeneralInfoPopup 1");
+}
+
+TEST(Reactions, ADiskThatFillsUpIsNamedAndCostsNothing) {
+    test::TestGame game;
+    game.Play("menu");
+    const auto gems = [] { return UserManager::Me()->GetCurrency(CurrencyType::Hard)->Amount; };
+    const int before = gems();
+    {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const ScopeExit makeRoom([&] { setrlimit(RLIMIT_FSIZE, &usual); });
+        const rlimit full{0, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        ServerManager::Instance()->RunCommand(ServerCmd::user_convertGoldToCoin, {1});
+        game.Play("wait UIGeneralInfoPopup\nrun 1");
+    }
+    EXPECT_THAT(drive::TextOf(drive::FindTarget("UIGeneralInfoPopup")->Owner()), testing::HasSubstr("disk is full"));
+    game.Play("click UIGeneralInfoPopup/btnClose\nwait UISplashMenu\nmenu");
+    EXPECT_EQ(gems(), before);
+}
+
+TEST(Reactions, PanelsTakeNoInputWhileARestartClosesThem) {
+    test::TestGame game;
+    game.Play("show UISettingsPopup\nshow UICreditsPopup");
+    const auto topBar = UIController::Instance()->FindPanel<UITopBar>();
+    const Vec2 gems = drive::FindTarget("UITopBar/btnHC")->VisibleRect().Center();
+    int opened = 0;
+    UIController::Instance()->OnPanelShowed.Add([&] { opened += topBar.IsAlive(); });
+    Application::Restart();
+    while (topBar.IsAlive()) {
+        drive::Click(game.Driver(), gems);
+        drive::HoldKey(game.Driver(), Key::Escape, 0);
+    }
+    game.Play("menu");
+    EXPECT_EQ(opened, 0);
 }
 
 TEST(Reactions, TwoLostCommandsRestartOnce) {

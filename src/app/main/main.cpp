@@ -6,6 +6,7 @@
 
 #include "app/Launcher.h"
 #include "app/Milestones.h"
+#include "app/Storage.h"
 #include "base/Log.h"
 #include "base/Memory.h"
 #include "base/Settings.h"
@@ -21,6 +22,8 @@ using namespace vx;
 constexpr const char* Title = "Vexmoor";
 
 void Play() {
+    if (const auto problem = FindStorageProblem())
+        throw std::runtime_error("Progress cannot be saved, because the disk is full or read-only.\n" + *problem);
     const auto lock = Files::FolderLock::TryAcquire(Files::DataFolder());
     if (!lock) throw std::runtime_error("Vexmoor is already running.");
     Log::OpenFile(Files::StateFolder() / "vexmoor.log");

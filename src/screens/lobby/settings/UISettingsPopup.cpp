@@ -81,13 +81,13 @@ void UISettingsPopup::OnTiltSensSliderChanged(float value) {
 // Signing in or out brings the player's row anew from the server, so what has been switched must be there first.
 Task<> UISettingsPopup::OnBtnSaveAccount() {
     co_await SaveChanges();
-    if (IsAlive()) co_await Application::Instance()->LoginToSocial();
+    if (const auto app = Application::Instance(); app && IsAlive()) co_await app->LoginToSocial();
     if (IsAlive()) RefreshSocial();
 }
 
 Task<> UISettingsPopup::OnBtnLogout() {
     co_await SaveChanges();
-    if (IsAlive()) co_await Application::Instance()->LogoutFromSocial();
+    if (const auto app = Application::Instance(); app && IsAlive()) co_await app->LogoutFromSocial();
     if (IsAlive()) RefreshSocial();
 }
 
