@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "core/plain/SeededRandom.h"
 #include "tests/backend/ServerTest.h"
+#include "tests/support/Soak.h"
 
 namespace vx::backend {
 namespace {
@@ -107,10 +108,9 @@ struct Buyer {
     std::optional<ClientRequest> Unanswered;
 };
 
-// scripts/soak-server runs this with many more kills.
+// `scripts/soak server` runs this with many more kills.
 TEST_F(Storage, AKillLosesNoAnsweredCommandAndDoublesNone) {
-    const char* wanted = std::getenv("VEXMOOR_KILLS");
-    const int kills = wanted ? text::Parse<int>(wanted).value() : 5;
+    const int kills = test::CountFromEnvironment("VEXMOOR_KILLS", 5);
     std::vector<Buyer> buyers;
     for (int i = 0; i < 4; ++i) {
         Buyer& buyer = buyers.emplace_back(Buyer{Newcomer()});
