@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "base/ScopeExit.h"
 #include "data/arenas/ArenaData.h"
+#include "engine/gui/widgets/ScrollView.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Gpu.h"
 #include "modes/GameModeManager.h"
@@ -53,16 +54,20 @@ void InMainMenu(int framesPerSecond, const std::function<void(Window&)>& measure
     measure(window);
 }
 
-/// Uncapped, with the showroom and every button in view.
-void MeasureMenuFrames(Window& window) {
+void ClearPopups(Window& window) {
     constexpr double SettlingSeconds = 6;
-    constexpr int Frames = 300;
     const double settled = Clock::RealTime() + SettlingSeconds;
     RunUntil(window, [&] {
         const auto controller = UIController::Instance();
         controller->CloseAllPopup();
         return Clock::RealTime() > settled && controller->IsInputEnabled() && !controller->HasPopup();
     });
+}
+
+/// Uncapped, with the showroom and every button in view.
+void MeasureMenuFrames(Window& window) {
+    constexpr int Frames = 300;
+    ClearPopups(window);
     const double seconds = SecondsOf([&] {
         for (int frame = 0; frame < Frames; ++frame) {
             window.RunFrame();
@@ -73,6 +78,29 @@ void MeasureMenuFrames(Window& window) {
     Gpu::Drawn() = {};
     window.RunFrame();
     Report("menu_draws", Gpu::Drawn().Draws, "draws");
+}
+
+/// The longest list of the game, from top to bottom, over the main menu.
+void MeasureCountryList(Window& window) {
+    constexpr int Frames = 300;
+    ClearPopups(window);
+    const auto controller = UIController::Instance();
+    const double opening = SecondsOf([&] {
+        controller->ShowPanel<UICountrySelectPopup>();
+        window.RunFrame();
+        Gpu::Finish();
+    });
+    Report("countries_open_ms", opening * 1000, "ms");
+    const auto popup = controller->FindPanel<UICountrySelectPopup>();
+    const auto list = popup->Owner()->FindDescendant("scroller")->GetComponent<ScrollView>();
+    const double seconds = SecondsOf([&] {
+        for (int frame = 1; frame <= Frames; ++frame) {
+            list->SetScrollValue(static_cast<float>(frame) / Frames);
+            window.RunFrame();
+            Gpu::Finish();
+        }
+    });
+    Report("countries_fps", Frames / seconds, "fps");
 }
 
 /// The first race of a run, for which nothing is loaded yet.
@@ -92,6 +120,7 @@ void MeasureRaceLoad(Window& window) {
 const RegisterBench benches[] = {
     {"menu", [] { InMainMenu(0, MeasureMenuFrames); }},
     {"menu", [] { InMainMenu(60, MeasureRaceLoad); }},
+    {"countries", [] { InMainMenu(0, MeasureCountryList); }},
 };
 
 }  // namespace
