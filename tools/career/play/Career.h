@@ -1,0 +1,61 @@
+/// A simulated player who spends no money and no gems, on a real server over HTTPS. The autopilot drives every race in
+/// full, against the recordings that the server hands out.
+#pragma once
+
+#include <map>
+
+#include "backend/LocalServer.h"
+#include "core/plain/SeededRandom.h"
+#include "player/UserData.h"
+#include "tests/support/wire/WireClient.h"
+
+namespace vx::career {
+
+/// That of a fair driver; each race's is drawn around it.
+constexpr float FairSkill = 0.5f;
+
+struct ArenaRecord {
+    /// How things stood when the arena opened.
+    int RacesBefore = 0, Day = 0, Cars = 0, Coins = 0;
+    int Races = 0, Wins = 0, LastPlaces = 0;
+    /// What was driven in the latest race there.
+    VehicleType Car = VehicleType::None;
+    int StatLevel = 0;
+};
+
+/// Needs the race content loaded and the virtual clock, which it moves. A refusal by the server throws.
+class Career {
+public:
+    explicit Career(const Path& dataFolder);
+
+    /// Opens the chests that are ready, upgrades, and races in the highest arena that the purse allows.
+    void PlayRace();
+
+    int Races() const { return races; }
+    int Day() const;
+    int CarsOwned() const;
+    ArenaType HighestArena() const;
+    /// Of the arenas that have opened.
+    const std::map<ArenaType, ArenaRecord>& Records() const { return records; }
+
+private:
+    void Do(ServerCmd cmd, const CmdParams& arguments);
+    int Held(CurrencyType type) const { return me->GetCurrency(type)->Amount; }
+    void NoteHighestArena();
+    void OpenChests();
+    void SpendKeys();
+    Ref<VehicleSaveData> BestCar(const ArenaData& arena) const;
+    void Upgrade(const VehicleSaveData& car);
+    const ArenaData& ChooseArena() const;
+    void Race(const ArenaData& arena, const VehicleSaveData& car);
+
+    backend::LocalServer server;
+    test::WireClient wire;
+    Ref<UserData> me = MakeRef<UserData>();
+    SeededRandom random{1};
+    DateTime start;
+    int races = 0;
+    std::map<ArenaType, ArenaRecord> records;
+};
+
+}  // namespace vx::career
