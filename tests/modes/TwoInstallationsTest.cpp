@@ -47,6 +47,8 @@ private:
 TEST_F(TwoInstallations, OneRacesTheRunThatTheOtherRecorded) {
     constexpr float Moment = 24;
     const int64_t first = Install("first");
+    constexpr int Paint = 3;
+    Run(ServerCmd::user_buyVehicleItem, {Me()->GetSelectedVehicle()->Type, VehicleItemType::Color, Paint});
     StartRacing();
     // A newcomer is matched with the slowest runs.
     Play("key Down 20\nautopilot on");
@@ -56,6 +58,7 @@ TEST_F(TwoInstallations, OneRacesTheRunThatTheOtherRecorded) {
     ASSERT_NE(Install("second"), first);
     const auto rival = SearchUntilFound(first);
     ASSERT_TRUE(rival);
+    EXPECT_EQ(rival->GetVehicleSaveData()->GetItemId(VehicleItemType::Color), Paint);
     GameModeManager::StartZorvikGameMode(FirstArena(), false);
     Play("wait UIIngameHUD/goRaceStarted");
     const auto& opponents = Vehicles().GetOpponentControllers();

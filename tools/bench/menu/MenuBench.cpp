@@ -80,19 +80,19 @@ void MeasureMenuFrames(Window& window) {
     Report("menu_draws", Gpu::Drawn().Draws, "draws");
 }
 
-/// The longest list of the game, from top to bottom, over the main menu.
-void MeasureCountryList(Window& window) {
+/// Reports NAME_open_ms for a panel's first frame, and NAME_fps while its list scrolls from end to end.
+template <class Panel>
+void MeasureList(Window& window, const std::string& name, std::string_view listName) {
     constexpr int Frames = 300;
-    ClearPopups(window);
     const auto controller = UIController::Instance();
     const double opening = SecondsOf([&] {
-        controller->ShowPanel<UICountrySelectPopup>();
+        controller->ShowPanel<Panel>();
         window.RunFrame();
         Gpu::Finish();
     });
-    Report("countries_open_ms", opening * 1000, "ms");
-    const auto popup = controller->FindPanel<UICountrySelectPopup>();
-    const auto list = popup->Owner()->FindDescendant("scroller")->GetComponent<ScrollView>();
+    Report(name + "_open_ms", opening * 1000, "ms");
+    const Ref<UIPanelBase> panel = controller->FindPanel<Panel>();
+    const auto list = panel->Owner()->FindDescendant(listName)->GetComponent<ScrollView>();
     const double seconds = SecondsOf([&] {
         for (int frame = 1; frame <= Frames; ++frame) {
             list->SetScrollValue(static_cast<float>(frame) / Frames);
@@ -100,7 +100,20 @@ void MeasureCountryList(Window& window) {
             Gpu::Finish();
         }
     });
-    Report("countries_fps", Frames / seconds, "fps");
+    Report(name + "_fps", Frames / seconds, "fps");
+}
+
+/// The longest list of the game, over the main menu.
+void MeasureCountryList(Window& window) {
+    ClearPopups(window);
+    MeasureList<UICountrySelectPopup>(window, "countries", "scroller");
+}
+
+/// All cars, under the showroom.
+void MeasureGarage(Window& window) {
+    ClearPopups(window);
+    UIController::Instance()->GetPanel<MainMenuRole>()->ShowGUI(false);
+    MeasureList<UICarSelectMenu>(window, "garage", "cars");
 }
 
 /// The first race of a run, for which nothing is loaded yet.
@@ -119,6 +132,7 @@ void MeasureRaceLoad(Window& window) {
 
 const RegisterBench benches[] = {
     {"menu", [] { InMainMenu(0, MeasureMenuFrames); }},
+    {"menu", [] { InMainMenu(0, MeasureGarage); }},
     {"menu", [] { InMainMenu(60, MeasureRaceLoad); }},
     {"countries", [] { InMainMenu(0, MeasureCountryList); }},
 };

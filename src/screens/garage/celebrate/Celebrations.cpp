@@ -98,12 +98,13 @@ class UICarLevelUpAnimPopup : public CarCelebration {
     Ref<SceneObject> goBlueprint, goBlueprintFX, golevelUp, goInfo, trFXBlueprintHighlight;
     Ref<UIChestOpenRewardBlueprint> carBlueprint;
     std::vector<Ref<UICarBlueprint>> carBlueprintFX;
+    Ref<UICarBlueprint> uiCarName;
     Ref<UICarRank> uiCarRank;
     Ref<Text> txtNewLevel, txtStatLimit;
 
     BOOST_DESCRIBE_CLASS(UICarLevelUpAnimPopup, (CarCelebration), (), (),
                          (goBlueprint, goBlueprintFX, golevelUp, goInfo, trFXBlueprintHighlight, carBlueprint,
-                          carBlueprintFX, uiCarRank, txtNewLevel, txtStatLimit))
+                          carBlueprintFX, uiCarName, uiCarRank, txtNewLevel, txtStatLimit))
 };
 
 VX_COMPONENT(UICarLevelUpAnimPopup);
@@ -111,6 +112,7 @@ VX_COMPONENT(UICarLevelUpAnimPopup);
 void UICarLevelUpAnimPopup::InitComponents() {
     CarCelebration::InitComponents();
     for (const auto& card : carBlueprintFX) card->Set(vehicleSaveData);
+    uiCarName->Set(vehicleSaveData);
     uiCarRank->Set(*vehicleSaveData);
     Extensions::SetText(txtNewLevel, vehicleSaveData->GetRank());
     Extensions::SetText(txtStatLimit, vehicleSaveData->GetRankLimit());
