@@ -165,8 +165,6 @@ public:
     Task<> ShowVehcileRewards(std::vector<VehicleReward> cars);
     Task<> ShowCarUnlockAnim(Ref<VehicleSaveData> car);
     Task<> ShowCarLevelUpAnim(Ref<VehicleSaveData> car);
-    /// From the clearing of the screen to the end of the show.
-    bool IsCelebratingLevelUp() const { return isCelebratingLevelUp; }
     /// A new effect above all panels, to be played at once.
     Ref<UICurrencyReceivedEffect> GetCurrencyReceivedEffect();
 
@@ -219,7 +217,6 @@ private:
     bool isShut = false;
     bool wantsBackground = false;
     bool wantsCarRendering = true;
-    bool isCelebratingLevelUp = false;
 
     BOOST_DESCRIBE_CLASS(UIController, (Component), (), (),
                          (guiBackgroundCanvas, guiBackground, guiCarBlueprint, inputEater, animTouchFeedback,

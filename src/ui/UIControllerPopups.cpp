@@ -96,15 +96,15 @@ Task<> UIController::ShowCarUnlockAnim(Ref<VehicleSaveData> car) {
 }
 
 Task<> UIController::ShowCarLevelUpAnim(Ref<VehicleSaveData> car) {
-    isCelebratingLevelUp = true;
     HideMainMenuGUI();
-    co_await CloseAllPanelExcept<UIMainMenu, UITopBar, UICarComparePopup, UICarSelectMenu, UIImportCarsMenu>();
+    // Closing them the usual way would activate the main menu, and so bring its buttons back.
+    co_await DestroyAllExcept({PanelName<UIMainMenu>(), PanelName<UITopBar>(), PanelName<UICarComparePopup>(),
+                               PanelName<UICarSelectMenu>(), PanelName<UIImportCarsMenu>()});
     std::vector hidden{FindPanel<UICarComparePopup>(), FindPanel<UICarSelectMenu>(), FindPanel<UIImportCarsMenu>()};
     std::erase(hidden, nullptr);
     for (const auto& panel : hidden) panel->FakeHide();
     co_await Delay(ClearScreenTime);
     co_await ShowUncovered(PanelName<UICarLevelUpAnimPopup>(), car, hidden);
-    isCelebratingLevelUp = false;
 }
 
 Task<> UIController::ShowUncovered(std::string className, Ref<VehicleSaveData> car,

@@ -126,11 +126,14 @@ void UIPanelBase::Close() {
 }
 
 void UIPanelBase::FakeHide() {
+    ++fakeHides;
     if (const auto rect = GetComponent<GuiRect>()) rect->SetAlpha(0);
     SetTakesPointer(false);
 }
 
 void UIPanelBase::FakeShow() {
+    fakeHides = std::max(0, fakeHides - 1);
+    if (fakeHides > 0) return;
     if (const auto rect = GetComponent<GuiRect>()) rect->SetAlpha(1);
     SetTakesPointer(!isLeaving);
     if (!isLeaving) Entrance::PlayAll(Owner());

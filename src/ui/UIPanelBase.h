@@ -51,7 +51,8 @@ public:
     /// What the close button and the back key do.
     virtual void Close();
 
-    /// Takes the panel out of sight and back without telling it, to clear the screen for a celebration.
+    /// Takes the panel out of sight and back without telling it, to clear the screen for a celebration. These
+    /// nest: it is back when every hide has had its show.
     void FakeHide();
     void FakeShow();
 
@@ -106,6 +107,7 @@ private:
     bool isActive = true;
     bool isShown = false;
     bool isLeaving = false;
+    int fakeHides = 0;
 
     BOOST_DESCRIBE_CLASS(UIPanelBase, (Component),
                          (DestroyWhenHide, IsPopup, NeedToAlignToSafeArea, DisableTopbarClick, ShowTopbarBackButton,

@@ -63,6 +63,7 @@ TEST_F(Selection, AKeyChestUnlocksACarAndTooFewKeysLeadToTheShop) {
     Play(R"(click UICarUnlockedAnimPopup/btnClose
             expect UIImportCarsMenu/txtGoldKeys Your keys: 0
             run 0.5
+            wait-gone UICarSelectMenu/btnRankUp 0
             click UIImportCarsMenu/uiChestGold/btnBuy
             wait UIShopMenu)");
     EXPECT_EQ(InShowroom(), Car_001);

@@ -22,7 +22,6 @@ Task<> OnBtnClose() {
     const auto controller = UIController::Instance();
     co_await controller->CloseAllPanelExcept<UIMainMenu, UITopBar>();
     if (const auto mainMenu = controller->GetPanel<MainMenuRole>()) mainMenu->HideCarMenuPaint();
-    controller->ActivateLastPanel();
 }
 
 }  // namespace

@@ -53,8 +53,7 @@ template <class Panel>
 Task<> UICarSelectMenu::MakeRoomFor() {
     FakeHide();
     co_await UIController::Instance()->ShowPanelAndWait<Panel>();
-    // If a celebration has closed that screen, it is about to take the showroom, and brings this one back by itself.
-    if (IsAlive() && !UIController::Instance()->IsCelebratingLevelUp()) FakeShow();
+    if (IsAlive()) FakeShow();
 }
 
 void UICarSelectMenu::InitComponents() {
