@@ -15,6 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr float DefaultSeconds = 15;
+/// A longer outage would look like a screen with no way out.
+constexpr double LongestSeconds = 30;
 
 /// Lines of the driver, which run no frames.
 struct Mishap {
@@ -47,12 +49,14 @@ constexpr std::array<TimeSpan, 6> Jumps{10min, 10min, 3h, 3h, 24h, 8 * 24h};
 Driver* driver = nullptr;
 unsigned framesBetween = 1;
 const Mishap* current = nullptr;
+double currentSince = 0;
 
 void EndCurrent() {
     if (current) driver->RunLine(std::exchange(current, nullptr)->End);
 }
 
 void TemptFate() {
+    if (Clock::RealTime() > currentSince + LongestSeconds) EndCurrent();
     std::mt19937& random = driver->Random();
     if (random() % framesBetween != 0) return;
     EndCurrent();
@@ -62,6 +66,7 @@ void TemptFate() {
         return Clock::Skip(jump);
     }
     current = &Mishaps[random() % std::size(Mishaps)];
+    currentSince = Clock::RealTime();
     driver->Out() << fmt::format("{:.2f} s: {}\n", Clock::RealTime(), current->Begin);
     driver->RunLine(current->Begin);
 }
