@@ -6,8 +6,9 @@
 
 namespace vx {
 
-PatchedTexture::PatchedTexture(int side, int levels) : levels(levels) {
-    width = height = side;
+PatchedTexture::PatchedTexture(int columns, int rows, int levels) : levels(levels) {
+    width = columns;
+    height = rows;
 }
 
 void PatchedTexture::Patch(int x, int y, std::vector<Bitmap> mipmaps) {

@@ -10,7 +10,7 @@ namespace vx {
 class PatchedTexture final : public Texture {
 public:
     /// What no patch has covered holds anything.
-    PatchedTexture(int side, int levels);
+    PatchedTexture(int columns, int rows, int levels);
 
     /// One picture for each level, each half the size of the one before. The corner must halve evenly as often.
     void Patch(int x, int y, std::vector<Bitmap> mipmaps);

@@ -2,11 +2,13 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/gui/Canvas.h"
+#include "engine/gui/draw/AtlasPages.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Material.h"
 #include "engine/render/PatchedTexture.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Loop.h"
+#include "engine/scene/Scenes.h"
 
 namespace vx {
 namespace {
@@ -26,6 +28,9 @@ constexpr VertexAttribute VertexLayout[] = {
         const Ref<Canvas> canvas = Canvas::Existing();
         if (canvas && !renderer) renderer = std::make_unique<CanvasRenderer>();
         if (canvas) renderer->Draw(*canvas);
+    });
+    Scenes::OnUnloaded().Add([] {
+        if (renderer) renderer->ForgetSprites();
     });
     Loop::OnQuit().Add([] { renderer.reset(); });
     return true;
@@ -50,14 +55,21 @@ void CanvasRenderer::Draw(Canvas& canvas) {
     Gpu::SetScissor(std::nullopt);
 }
 
+void CanvasRenderer::ForgetSprites() {
+    list.Sprites = {};
+    pages.clear();
+}
+
 void CanvasRenderer::UploadAtlases() {
     if (const auto [first, end] = list.Glyphs.TakeChangedRows(); first < end) {
         constexpr size_t Row = GlyphAtlas::Side;
         glyphs->UpdateRows(first, list.Glyphs.Pixels().subspan(first * Row, (end - first) * Row));
     }
     for (SpriteAtlas::Upload& upload : list.Sprites.TakeUploads()) {
-        while (pages.size() <= size_t(upload.Page))
-            pages.push_back(MakeRef<PatchedTexture>(SpriteAtlas::Side, SpriteAtlas::Levels));
+        while (pages.size() <= size_t(upload.Page)) {
+            const int height = AtlasPageHeight(int(pages.size()));
+            pages.push_back(MakeRef<PatchedTexture>(SpriteAtlas::Side, height, SpriteAtlas::Levels));
+        }
         pages[size_t(upload.Page)]->Patch(upload.X, upload.Y, std::move(upload.Mipmaps));
     }
 }

@@ -16,6 +16,8 @@ public:
 
     /// Draws over the current target, and blacks out the bars beside the canvas.
     void Draw(Canvas& canvas);
+    /// Empties the sprite atlas and frees its pages. What is still shown enters it again at the next draw.
+    void ForgetSprites();
 
 private:
     void UploadAtlases();

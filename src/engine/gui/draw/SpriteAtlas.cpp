@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/gui/Sprite.h"
+#include "engine/gui/draw/AtlasPages.h"
 
 namespace vx {
 namespace {
@@ -70,7 +71,8 @@ SpriteAtlas::Entry SpriteAtlas::Find(const Sprite& sprite, float drawnScale) {
     }
     const int x = std::exchange(shelf->Used, shelf->Used + width);
     uploads.push_back({shelf->Page, x, shelf->Y, std::move(mipmaps)});
-    const Vec4 uv = Vec4(x + Gutter, shelf->Y + Gutter, source.Width, source.Height) / float(Side);
+    const Vec2 pageSize(Side, AtlasPageHeight(shelf->Page));
+    const Vec4 uv = Vec4(x + Gutter, shelf->Y + Gutter, source.Width, source.Height) / Vec4(pageSize, pageSize);
     return entries[keyOf(halvings)] = {shelf->Page, {uv.x, uv.y, uv.z, uv.w}};
 }
 
@@ -78,9 +80,9 @@ SpriteAtlas::Shelf* SpriteAtlas::ShelfFor(int width, int height) {
     for (Shelf& shelf : shelves)
         if (shelf.Height >= height && shelf.Height <= height * 3 / 2 && shelf.Used + width <= Side) return &shelf;
     size_t page = 0;
-    while (page < pageHeights.size() && pageHeights[page] + height > Side) ++page;
+    pageHeights.resize(MaxPages);
+    while (page < MaxPages && pageHeights[page] + height > AtlasPageHeight(int(page))) ++page;
     if (page == MaxPages) return nullptr;
-    if (page == pageHeights.size()) pageHeights.push_back(0);
     return &shelves.emplace_back(
         Shelf{int(page), std::exchange(pageHeights[page], pageHeights[page] + height), height, 0});
 }
