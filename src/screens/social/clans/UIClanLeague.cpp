@@ -18,11 +18,6 @@ namespace {
 
 constexpr float OwnRowOffsetPercent = 45;
 
-void ShowAfterLastRow(const Ref<SceneObject>& divider) {
-    divider->SetActive(true);
-    divider->SetAsLastSibling();
-}
-
 }  // namespace
 
 void UIClanLeaderboardRank::Set(const Ref<ClanLeagueSaveData>& entry) {
@@ -86,16 +81,7 @@ void UIClanLeague::AddRows(const std::vector<Ref<ClanLeagueSaveData>>& group) {
         row->SetActive(true);
         row->Set(group[i]);
         if (row->IsMyClanInLeague()) myClanIndex = i;
-        if (!hasZones) continue;
-
-        const int rank = group[i]->Rank;
-        const int lastToStay = tier->GroupMemberCount - tier->DemotedUserCount;
-        if (rank <= tier->PromotedUserCount) {
-            row->SetPromoted();
-            ShowAfterLastRow(goPromoteDivider);
-        }
-        if (rank == lastToStay && tier->DemotedUserCount > 0) ShowAfterLastRow(goDemoteDivider);
-        if (rank > lastToStay) row->SetDemoted();
+        if (hasZones) row->ShowZone(*tier, group[i]->Rank, *goPromoteDivider, *goDemoteDivider);
     }
 }
 

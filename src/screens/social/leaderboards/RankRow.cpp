@@ -3,6 +3,7 @@
 #include "base/Scheduler.h"
 #include "core/plain/FormatUtil.h"
 #include "data/economy/CurrencyData.h"
+#include "data/social/LeagueTierData.h"
 #include "engine/scene/ComponentType.h"
 
 namespace vx {
@@ -18,6 +19,20 @@ void RankRow::SetRow(bool isOwn, CurrencyType scoreCurrency, Action onClick) {
 
 void RankRow::ShowMark(const Ref<SceneObject>& mark) {
     for (const auto& each : {goPromote, goStay, goDemote}) each->SetActive(each == mark);
+}
+
+void RankRow::ShowZone(const TierData& tier, int rank, SceneObject& promoteDivider, SceneObject& demoteDivider) {
+    const auto showAfterThisRow = [](SceneObject& divider) {
+        divider.SetActive(true);
+        divider.SetAsLastSibling();
+    };
+    const int lastToStay = tier.GroupMemberCount - tier.DemotedUserCount;
+    if (rank <= tier.PromotedUserCount) {
+        SetPromoted();
+        showAfterThisRow(promoteDivider);
+    }
+    if (rank == lastToStay && tier.DemotedUserCount > 0) showAfterThisRow(demoteDivider);
+    if (rank > lastToStay) SetDemoted();
 }
 
 void RankRow::ShowStanding(int rank, int64_t score, bool isPlaced) {

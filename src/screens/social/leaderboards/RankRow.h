@@ -6,10 +6,14 @@
 
 namespace vx {
 
+struct TierData;
+
 class RankRow : public Component {
 public:
     void SetPromoted() { ShowMark(goPromote); }
     void SetDemoted() { ShowMark(goDemote); }
+    /// For the newest row of a league table: marks its zone, and moves the zone's divider behind it where one belongs.
+    void ShowZone(const TierData& tier, int rank, SceneObject& promoteDivider, SceneObject& demoteDivider);
     Vec2 ScoreIconPosition() const { return imgScore->GetRect().WorldPosition(); }
 
     void Hide() { anim->SetActive(false); }

@@ -1,0 +1,39 @@
+#include "screens/social/leagues/TierStrip.h"
+
+#include "data/social/LeagueTierData.h"
+#include "engine/gui/widgets/Plate.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Template.h"
+#include "screens/social/clans/ClanActions.h"
+
+namespace vx {
+
+VX_COMPONENT(UILeagueInfoComponent);
+VX_COMPONENT(TierStrip);
+
+void UILeagueInfoComponent::Set(const LeagueTierData& tier) {
+    ShowTier(icon, txtName, &tier);
+    goHasPerk->SetActive(tier.CardDropPercent > 0);
+    goNoPerk->SetActive(tier.CardDropPercent <= 0);
+    txtPerkBonus->SetText(fmt::format("+{}%", tier.CardDropPercent));
+}
+
+void TierStrip::Build(LeagueTier own) {
+    const Ref<SceneObject> strip(trArrow->Parent());
+    for (const LeagueTierData* tier : LeagueTierData::GetSortedDatas()) {
+        if (!cards.empty()) Instantiate(trArrow, strip)->SetActive(true);
+        const auto card = Instantiate(uiLeagueInfoTemplate, strip);
+        card->SetActive(true);
+        card->Set(*tier);
+        cards.emplace_back(tier->Type, card);
+    }
+    CardOf(own)->GetComponent<Plate>()->SetSelected(true);
+    scroller->ScrollTo(*CardOf(own)->GetComponent<GuiRect>());
+}
+
+Ref<UILeagueInfoComponent> TierStrip::CardOf(LeagueTier tier) const {
+    const auto found = std::ranges::find_if(cards, [&](const auto& card) { return card.first == tier; });
+    return (found == cards.end() ? cards.at(0) : *found).second;
+}
+
+}  // namespace vx

@@ -1,0 +1,45 @@
+/// The league tiers side by side, as the overview and the division change show them.
+#pragma once
+
+#include "data/social/LeagueTier.h"
+#include "engine/gui/widgets/ScrollView.h"
+#include "ui/Extensions.h"
+
+namespace vx {
+
+struct LeagueTierData;
+
+class UILeagueInfoComponent : public Component {
+public:
+    /// Where the player's badge stands.
+    Ref<SceneObject> badgeSlot;
+
+    void Set(const LeagueTierData& tier);
+
+private:
+    Ref<Image> icon;
+    Ref<Text> txtName, txtPerkBonus;
+    Ref<SceneObject> goHasPerk, goNoPerk;
+
+    BOOST_DESCRIBE_CLASS(UILeagueInfoComponent, (Component), (badgeSlot), (),
+                         (icon, txtName, txtPerkBonus, goHasPerk, goNoPerk))
+};
+
+class TierStrip : public Component {
+public:
+    Ref<ScrollView> scroller;
+
+    /// Makes the cards, with that tier's marked and in the middle of the view.
+    void Build(LeagueTier own);
+    /// The first card stands in for a tier that has none.
+    Ref<UILeagueInfoComponent> CardOf(LeagueTier tier) const;
+
+private:
+    Ref<UILeagueInfoComponent> uiLeagueInfoTemplate;
+    Ref<SceneObject> trArrow;
+    std::vector<std::pair<LeagueTier, Ref<UILeagueInfoComponent>>> cards;
+
+    BOOST_DESCRIBE_CLASS(TierStrip, (Component), (scroller), (), (uiLeagueInfoTemplate, trArrow))
+};
+
+}  // namespace vx
