@@ -23,7 +23,10 @@ TEST(CarSeriesMenu, SellsTheMissingCarThenRegistersAndStartsAMission) {
                  click UICarSeriesCarNotOwnedPopup/btnBuy
                  wait UIRewardReceivedPopup
                  run 2
-                 key Escape)");
+                 key Escape
+                 wait UICarUnlockedAnimPopup/goContinue
+                 click UICarUnlockedAnimPopup/btnClose
+                 wait-gone UICarUnlockedAnimPopup)");
     game.Play("wait-gone UICarSeriesCarNotOwnedPopup");
     EXPECT_TRUE(car->IsOwned());
     EXPECT_FALSE(event()->IsJoined);
