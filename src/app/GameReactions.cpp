@@ -31,20 +31,11 @@ Task<> ShowMessage(std::string message) {
     return UIController::Instance()->ShowInfoPopupAndWait(std::move(message));
 }
 
-/// Without a word, these would look like a button that does nothing.
-bool IsRefusalOfRaceOrChest(ServerError error) {
-    using enum ServerError;
-    constexpr std::array refusals{
-        NotEnoughMoney,        NotEnoughFuel, ArenaNotFound,      StartGameFailedVehicleNotFound, CarSeriesNotFound,
-        CarSeriesWrongVehicle, ChestNotFound, ChestCollectFailed, OpenChestForVideoFailed};
-    return std::ranges::count(refusals, error) > 0;
-}
-
 Task<> ReportOtherError(ServerError error, const std::string& message) {
     const std::string report = fmt::format("SERVER MESSAGE:\n{}\n{}", error, message);
     if (Settings::GetBool("ShowServerMessages")) return ShowMessage(report);
     Log::Info("{}", report);
-    return IsRefusalOfRaceOrChest(error) ? ShowMessage(LocalizationData::GetText("Server_refused")) : Task<>();
+    return {};
 }
 
 /// To the client, a local server that cannot write looks like one that does not answer.

@@ -17,6 +17,7 @@
 #include "server/ServerManager.h"
 #include "tests/support/Soak.h"
 #include "tests/support/game/TestGame.h"
+#include "ui/UIController.h"
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
@@ -45,9 +46,11 @@ void WinAtOnce(drive::Driver& driver) {
 }
 
 void LeaveResults(drive::Driver& driver) {
-    for (const char* line :
-         {"wait UIIngameResults/btnClose 200", "click UIIngameResults/btnClose", "wait UIMainMenu", "run 1"})
+    for (const char* line : {"wait UIIngameResults/btnClose 200", "click UIIngameResults/btnClose", "run 1"})
         driver.RunLine(line);
+    // A lost race ends with the offer of its fee for a video, and a climb in the league with a show.
+    UIController::Instance()->HidePanel<UIRegainLostCoinPopup>();
+    for (const char* line : {"wait UIMainMenu", "menu", "run 1"}) driver.RunLine(line);
 }
 
 // The long form drives and draws every race; the short one jumps to the line.
@@ -67,6 +70,8 @@ TEST(Soak, RacesLeaveNoMemoryBehind) {
             Rendering::Screenshot();
         }
         LeaveResults(game.Driver());
+        game.Await(ServerManager::Instance()->RunCommand(ServerCmd::user_vehicleStartRefill,
+                                                         {UserManager::Me()->GetSelectedVehicle()->Type}));
         game.Play("skip 20m");
         std::cout << fmt::format("race {}: heap {:.1f} MiB, resident {:.1f} MiB\n", race, HeapMiB(), ResidentMiB());
         if (race == warmUp) warm = HeapMiB();

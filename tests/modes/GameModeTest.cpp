@@ -91,7 +91,7 @@ TEST_F(HeadToHead, ARefusedStartBringsTheMenuBack) {
     FindOpponents();
     game.Await(UIController::Instance()->CloseAllPanel());
     GameModeManager::StartZorvikGameMode(FirstArena(), false);
-    Play("wait UIGeneralInfoPopup\nclick UIGeneralInfoPopup/btnClose\nwait UIMainMenu\nwait UITopBar");
+    Play("wait UIMainMenu\nwait UITopBar");
     EXPECT_FALSE(GameModeManager::IsIngame());
     EXPECT_FALSE(GameLogicManager::Instance());
 }
