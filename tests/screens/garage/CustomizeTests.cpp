@@ -48,9 +48,10 @@ TEST_F(Customize, EachKindOfItemIsBoughtFittedAndSold) {
         Play("click UICarCustomizeMenu/btnBuy\nwait UICarCustomizeMenu/goEquipped");
         EXPECT_EQ(car->GetItemId(kind), item->Id);
         for (const int id : {original, item->Id}) {
-            Play(fmt::format("click UICarCustomizeMenu/itemTemplate[{}]\nclick UICarCustomizeMenu/btnSelect\n"
-                             "wait UICarCustomizeMenu/goEquipped",
-                             Listed().at(0)->Id == id ? 0 : 1));
+            Play(
+                fmt::format("click UICarCustomizeMenu/itemTemplate[{}]\nclick UICarCustomizeMenu/btnSelect\n"
+                            "wait UICarCustomizeMenu/goEquipped",
+                            Listed().at(0)->Id == id ? 0 : 1));
             EXPECT_EQ(car->GetItemId(kind), id);
         }
         fitted[kind] = item->Id;
@@ -64,13 +65,15 @@ TEST_F(Customize, EachKindOfItemIsBoughtFittedAndSold) {
 TEST_F(Customize, ANewPaintIsPhotographedForTheCards) {
     const auto shots = std::make_shared<int>(0);
     VehicleShots::Instance()->ShotTaken.Add([shots] { ++*shots; });
-    Play("run 0.5\nclick UICarCustomizeMenu/itemTemplate[2]\nclick UICarCustomizeMenu/btnBuy\n"
-         "wait UICarCustomizeMenu/goEquipped");
+    Play(
+        "run 0.5\nclick UICarCustomizeMenu/itemTemplate[2]\nclick UICarCustomizeMenu/btnBuy\n"
+        "wait UICarCustomizeMenu/goEquipped");
     EXPECT_EQ(*shots, 1);
 }
 
 TEST_F(Customize, ATabThatIsLeftWhileItsListIsBuiltAddsNoMoreCards) {
-    const auto tabs = UIController::Instance()->FindPanel<UICarCustomizeMenu>()->Owner()->GetComponentInChildren<UITabController>();
+    const auto tabs =
+        UIController::Instance()->FindPanel<UICarCustomizeMenu>()->Owner()->GetComponentInChildren<UITabController>();
     tabs->SelectTab(2);
     tabs->SelectTab(1);
     Play("run 0.5\nexpect UICarCustomizeMenu/txtYouHave Owned: 0/16");

@@ -13,7 +13,8 @@ TEST_F(Upgrades, AStatRisesForCoinsUpToTheLimitOfTheRank) {
     OpenGarage();
     Play("click UICarSelectMenu/uiCarCard[2]");
     for (int level = 2; level <= 4; ++level)
-        Play(fmt::format("click UICarSelectMenu/btnUpgradeStat\nexpect UICarSelectMenu/txtLevel Lv {}\nrun 0.2", level));
+        Play(
+            fmt::format("click UICarSelectMenu/btnUpgradeStat\nexpect UICarSelectMenu/txtLevel Lv {}\nrun 0.2", level));
     Play("wait UICarSelectMenu/uiCarStat[0]/goRankLimit 1\nwait-gone UICarSelectMenu/uiCarStat[0]/txtChange 0");
     ExpectLedger(25'000 - 60 - 90 - 140, 600);
     EXPECT_EQ(Car(Car_003)->PowerLvlIdx, 3);
@@ -23,9 +24,10 @@ TEST_F(Upgrades, WithoutCoinsAVideoRaisesOnlyTheFirstLevels) {
     Play("server grant Soft -25000");
     OpenGarage();
     for (int level = 5; level <= 6; ++level)
-        Play(fmt::format("click UICarSelectMenu/btnUpgradeVideo\nwait SimulatedAd\nwait-gone SimulatedAd\n"
-                         "expect UICarSelectMenu/txtLevel Lv {}\nrun 0.2",
-                         level));
+        Play(
+            fmt::format("click UICarSelectMenu/btnUpgradeVideo\nwait SimulatedAd\nwait-gone SimulatedAd\n"
+                        "expect UICarSelectMenu/txtLevel Lv {}\nrun 0.2",
+                        level));
     Play("click UICarSelectMenu/uiCarStat[0]/btnUpgradeStat\nwait UINotEnoughGoldPopup");
     ExpectLedger(0, 600);
     EXPECT_EQ(Car(Car_001)->PowerLvlIdx, 5);

@@ -79,9 +79,10 @@ void UIClanLogoDesignItemComponent::Set(Color color, Action onClick) {
 }
 
 template <class Choice>
-void UIClanLogoDesignPopup::AddStrip(const Ref<ScrollView>& scroller, int32_t ClanLogoData::*part,
+void UIClanLogoDesignPopup::AddStrip(const Ref<ScrollView>& scroller, int32_t ClanLogoData::* part,
                                      const std::vector<Choice>& choices) {
-    const auto original = Extensions::Find(scroller->Owner(), "item", -1)->GetComponent<UIClanLogoDesignItemComponent>();
+    const auto original =
+        Extensions::Find(scroller->Owner(), "item", -1)->GetComponent<UIClanLogoDesignItemComponent>();
     Strip strip{scroller, part, {}};
     for (int i = 0; i < std::ssize(choices); ++i) {
         const auto choose = [this, part, i] {

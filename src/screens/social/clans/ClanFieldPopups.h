@@ -91,14 +91,14 @@ private:
     /// The choices for one of the logo's four parts.
     struct Strip {
         Ref<ScrollView> Scroller;
-        int32_t ClanLogoData::*Part;
+        int32_t ClanLogoData::* Part;
         std::vector<Ref<UIClanLogoDesignItemComponent>> Items;
     };
 
     void InitComponents() override;
     void OnStart() override;
     template <class Choice>
-    void AddStrip(const Ref<ScrollView>& scroller, int32_t ClanLogoData::*part, const std::vector<Choice>& choices);
+    void AddStrip(const Ref<ScrollView>& scroller, int32_t ClanLogoData::* part, const std::vector<Choice>& choices);
     void OnChanged();
     void OnBtnSave();
 

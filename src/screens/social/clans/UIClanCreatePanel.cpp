@@ -50,8 +50,10 @@ void UIClanCreatePanel::BindButtons() {
     btnCountry->Click = {this, &UIClanCreatePanel::OnBtnCountry};
     btnJoinTypeLeft->Click = {this, [this] { SetJoinType(JoinTypeAt(-1)); }};
     btnJoinTypeRight->Click = {this, [this] { SetJoinType(JoinTypeAt(1)); }};
-    btnLeagueLeft->Click = {this, [this] { SetMinLeague(LeagueTierData::GetPrevious(clanSaveData->MinimumUserLeagueId)); }};
-    btnLeagueRight->Click = {this, [this] { SetMinLeague(LeagueTierData::GetNext(clanSaveData->MinimumUserLeagueId)); }};
+    btnLeagueLeft->Click = {this,
+                            [this] { SetMinLeague(LeagueTierData::GetPrevious(clanSaveData->MinimumUserLeagueId)); }};
+    btnLeagueRight->Click = {this,
+                             [this] { SetMinLeague(LeagueTierData::GetNext(clanSaveData->MinimumUserLeagueId)); }};
 }
 
 void UIClanCreatePanel::Redraw() {

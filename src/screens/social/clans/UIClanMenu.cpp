@@ -37,7 +37,8 @@ Task<> UIClanEnterLogoAnimPopup::CloseLater() {
 
 void UIClanEnterLogoAnimPopup::Close() {
     if (!IsShown()) return;
-    const auto scorers = ClanLeagueActivityClientSaveDataList::GetPlayerScores(LocalUserData::GetClanLeagueActualSeed());
+    const auto scorers =
+        ClanLeagueActivityClientSaveDataList::GetPlayerScores(LocalUserData::GetClanLeagueActualSeed());
     if (scorers && !scorers->empty()) UIController::Instance()->ShowPanel<UIClanLeagueActivity>({*scorers});
     UIPanelBase::Close();
 }
