@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/Game.h"
 #include "app/Launcher.h"
 #include "app/TimeZoneChoice.h"
@@ -37,7 +39,7 @@ TEST(StartUp, RetriesTheLogInAfterGrowingPauses) {
     double failedAt = 0;
     ServerManager::Instance()->OnCommandEnded.Add([&] { failedAt = Clock::RealTime(); });
     ServerManager::Instance()->OnCommandStarted.Add([&] {
-        if (failedAt > 0) pauses.push_back(static_cast<int>(Clock::RealTime() - failedAt + 0.5));
+        if (failedAt > 0) pauses.push_back(static_cast<int>(std::lround(Clock::RealTime() - failedAt)));
     });
     game.Play("server maintenance on");
     ASSERT_TRUE(game.Driver().RunUntil([&] { return pauses.size() == 11; }, 200));

@@ -13,10 +13,10 @@ TEST(Math, EulerAnglesAreLeftHandedAndTurnAboutZThenXThenY) {
     EXPECT_TRUE(Near(Euler(0, 90, 0) * Axis::Forward, Axis::Right));
     EXPECT_TRUE(Near(Euler(90, 0, 0) * Axis::Forward, -Axis::Up));
     EXPECT_TRUE(Near(Euler(90, 90, 90) * Axis::Right, Axis::Right));
-    for (auto [given, read] : {std::pair<Vec3, Vec3>{{10, 20, 30}, {10, 20, 30}},
-                               {{-10, -20, -30}, {350, 340, 330}},
-                               {{0, 360, 0}, {0, 0, 0}},
-                               {{90, 50, 20}, {90, 30, 0}}})
+    for (const auto& [given, read] : {std::pair<Vec3, Vec3>{{10, 20, 30}, {10, 20, 30}},
+                                      {{-10, -20, -30}, {350, 340, 330}},
+                                      {{0, 360, 0}, {0, 0, 0}},
+                                      {{90, 50, 20}, {90, 30, 0}}})
         EXPECT_TRUE(Near(EulerAngles(Euler(given)), read));
 }
 

@@ -17,10 +17,11 @@ inline void AppendCycle(SampleFile& file, int size, float amplitude) {
 
 inline GrainFileHeader SineRamp(float from, float step, float amplitude) {
     GrainFileHeader ramp{.NumberOfGrains = 31, .MinFrequency = 100, .MaxFrequency = 400, .SamplingRate = 48000};
-    for (uint16_t i = 0; i < ramp.NumberOfGrains; ++i) {
+    for (int32_t i = 0; i < ramp.NumberOfGrains; ++i) {
         const float frequency = from + step * i;
         const auto size = static_cast<uint16_t>(ramp.SamplingRate / frequency);
-        ramp.pGrains.push_back({i, size, frequency, static_cast<float>(ramp.pSampleFile.DataLength)});
+        ramp.pGrains.push_back(
+            {static_cast<uint16_t>(i), size, frequency, static_cast<float>(ramp.pSampleFile.DataLength)});
         AppendCycle(ramp.pSampleFile, size, amplitude);
     }
     return ramp;

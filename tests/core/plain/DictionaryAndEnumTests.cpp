@@ -28,9 +28,9 @@ TEST(SerializableDictionary, WritesItsEntriesInTheOrderOfFirstAddition) {
 
 TEST(SerializableDictionary, ReadsUnevenAndRepeatedKeys) {
     using Dictionary = SerializableDictionary<std::string, int>;
-    for (auto [json, expected] : {std::pair{R"({"k":["a","b","c"],"v":[1,2]})", Dictionary{{"a", 1}, {"b", 2}}},
-                                  {R"({"k":["x","y","x"],"v":[1,2,3]})", {{"x", 3}, {"y", 2}}},
-                                  {R"({"k":["x"]})", {}}})
+    for (const auto& [json, expected] : {std::pair{R"({"k":["a","b","c"],"v":[1,2]})", Dictionary{{"a", 1}, {"b", 2}}},
+                                         {R"({"k":["x","y","x"],"v":[1,2,3]})", {{"x", 3}, {"y", 2}}},
+                                         {R"({"k":["x"]})", {}}})
         EXPECT_EQ(FromJson<Dictionary>(json), expected) << json;
     EXPECT_THROW(FromJson<Dictionary>(R"({"k":[null],"v":[1]})"), JsonError);
 }

@@ -93,7 +93,7 @@ TEST(Queries, CastsFindTheNearestBoxOnTheLayer) {
         AddBox(name, {0, 0, z}, Vec3(2))->SetLayer(7);
 
     constexpr float miss = -1;
-    for (auto [origin, radius, reach, distance] : {
+    for (const auto& [origin, radius, reach, distance] : {
              std::tuple{Vec3(0, 0, 0), 0.0f, 50.0f, 9.0f},
              {{0, 0, 0}, 0, 8.9f, miss},
              {{0, 0, 0}, 0.5f, 50, 8.5f},
