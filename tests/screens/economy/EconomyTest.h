@@ -25,8 +25,8 @@ protected:
         return UIController::Instance()->IsPanelAlive<Panel>();
     }
 
-    /// Waits for a presentation of rewards and leaves each of its panels at once. Gives how many lists and chests it
-    /// had.
+    /// Waits for a presentation of rewards and leaves each of its panels at once; then the top bar must agree with the
+    /// server's ledger. Gives how many lists and chests it had.
     int LeaveRewards() {
         const auto isPresenting = [] { return IsOpen<UIRewardReceivedPopup>() || IsOpen<UIChestOpenMenu>(); };
         const auto goesOn = [&] { return isPresenting() || IsOpen<UICarUnlockedAnimPopup>(); };
@@ -36,6 +36,7 @@ protected:
             count += isPresenting() ? 1 : 0;
             game.Await(UIController::Instance()->HidePanelAsync(panel));
         }
+        Play("ledger");
         return count;
     }
 
@@ -62,11 +63,12 @@ protected:
             game.Await(server->RunCommand(ServerCmd::user_endGame, RaceReport(arena, 1, car, scores)))->HasError());
     }
 
-    /// The top bar shows these amounts, now and after a new log-in has read them from the server.
+    /// The top bar shows these amounts, which the ledger holds too, now and after a new log-in has read them from the
+    /// server.
     void ExpectLedger(int coins, int gems) {
         const std::string topBar =
-            fmt::format("expect UITopBar/txtSC {}\nexpect UITopBar/txtHC {}", FormatUtil::FormatNumber(coins, false),
-                        FormatUtil::FormatNumber(gems, false));
+            fmt::format("expect UITopBar/txtSC {}\nexpect UITopBar/txtHC {}\nledger",
+                        FormatUtil::FormatNumber(coins, false), FormatUtil::FormatNumber(gems, false));
         Play(topBar + "\nrestart\nmenu\n" + topBar);
     }
 
