@@ -107,7 +107,8 @@ TEST_F(Chests, TheDetailsFollowWhichOthersAreUnlocking) {
     ShowDetails(0);
     Play(R"(wait-gone UIChestInfoPopup/goUnlockInProgressGetBattlePass 0
             click UIChestInfoPopup/btnSpeedUpOtherOpeningVideo
-            wait UIChestInfoPopup/goUnlockInProgressGetBattlePass)");
+            wait UIChestInfoPopup/goUnlockInProgressGetBattlePass
+            ledger)");
     EXPECT_TRUE(Slot(1)->IsReadyToOpen(ServerManager::Now()));
     EXPECT_FALSE(Slot(2)->IsReadyToOpen(ServerManager::Now()));
 
@@ -115,10 +116,12 @@ TEST_F(Chests, TheDetailsFollowWhichOthersAreUnlocking) {
     Play(R"(click UIChestInfoPopup/btnGetBattlePass
             click UISpecialOffer_BattlePass/btnBuy
             click SimulatedPurchase/btnAccept
+            ledger
             click UIChestInfoPopup/btnStartUnlock
             click SimulatedAd/btnCancel
             click UIGeneralInfoPopup/btnClose
-            run 0.5)");
+            run 0.5
+            ledger)");
     EXPECT_TRUE(Slot(0)->HasChest());
     Play("click UIChestInfoPopup/btnStartUnlock");
     EXPECT_EQ(LeaveRewards(), 1);
@@ -163,7 +166,7 @@ TEST_F(Chests, TheFreeOnesOpenAndComeBack) {
 
     const auto weekly = UserManager::Me()->GetChest(ChestSlot::DailyLoginPremium);
     for (int i = 0; i < weekly->GetFreeChestData()->NeededVideoCount; ++i)
-        Play("click UIMainMenu/weeklyChest/btnWatch\nwait SimulatedAd\nwait-gone SimulatedAd\nrun 0.5");
+        Play("click UIMainMenu/weeklyChest/btnWatch\nwait SimulatedAd\nwait-gone SimulatedAd\nrun 0.5\nledger");
     Play("click UIMainMenu/weeklyChest/btnOpen");
     EXPECT_EQ(LeaveRewards(), 1);
     EXPECT_FALSE(weekly->IsReadyToOpen(ServerManager::Now()));

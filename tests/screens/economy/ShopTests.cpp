@@ -22,6 +22,7 @@ TEST_F(Shop, GrantsWhatABundleShowsOnlyOncePaid) {
             click UIGeneralInfoPopup/btnClose
             run 0.5
             expect UITopBar/txtHC 600
+            ledger
             click UIShopMenu/uiBundles[0]/buttonBuy
             server drop-replies 1
             click SimulatedPurchase/btnAccept)");
@@ -63,6 +64,7 @@ TEST_F(Shop, DropsEachOfferThatIsBought) {
             click UIShopMenu/battlePassTemplate/btnBuy
             click SimulatedPurchase/btnAccept
             wait-gone UIShopMenu/battlePassTemplate
+            ledger
             click UIShopMenu/btnNextOffer
             run 1
             expect UIShopMenu/arenaTemplate[1]/uiRewards[1] 2,000 Coins
@@ -107,7 +109,7 @@ TEST_F(Sale, IsBoughtStepByStepToItsEndAndBeginsAnewTheNextDay) {
 
     // A sale whose day ends while it is open sells nothing more.
     const auto expired = today();
-    Play("skip 1d\nclick UIWeeklyRewardMenu/cardParents[0]/btnBuy\nrun 1");
+    Play("skip 1d\nclick UIWeeklyRewardMenu/cardParents[0]/btnBuy\nrun 1\nledger");
     EXPECT_EQ(expired->ActualIndex + today()->ActualIndex, 0);
     EXPECT_FALSE(IsOpen<UIGeneralInfoPopup>());
 }
@@ -120,6 +122,7 @@ TEST_F(FreeCoins, EndAtTheDaysLimitInThePopupAndInTheShop) {
             click UIGeneralInfoPopup/btnClose
             run 0.5
             expect UIFreeGoldPopup/txtVideosLeft Videos left today: 2
+            ledger
             click UIFreeGoldPopup/btnVideo)");
     EXPECT_EQ(LeaveRewards(), 1);
     Play(R"(key Escape
@@ -132,6 +135,7 @@ TEST_F(FreeCoins, EndAtTheDaysLimitInThePopupAndInTheShop) {
             click UIShopMenu/btnVideo
             run 0.5
             wait-gone SimulatedAd 0
+            ledger
             skip 1d
             click UIShopMenu/btnTabs[2]
             click UIShopMenu/btnTabs[3]
@@ -181,7 +185,7 @@ TEST_F(MissingMoney, OnlyBoughtCoinsRetryThePurchase) {
     EXPECT_FALSE(IsOpen<UINotEnoughGoldPopup>());
 
     lack(2 * coinsForAGem + 1);
-    Play("click UINotEnoughGoldPopup/btnConvert\nwait-gone UINotEnoughGoldPopup\nexpect UITopBar/txtHC 597");
+    Play("click UINotEnoughGoldPopup/btnConvert\nwait-gone UINotEnoughGoldPopup\nexpect UITopBar/txtHC 597\nledger");
     EXPECT_EQ(Held(Soft), 26000 + 2 * coinsForAGem + 1);
 
     lack(600 * coinsForAGem);
