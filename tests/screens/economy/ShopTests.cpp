@@ -1,6 +1,8 @@
+#include "core/plain/SeededRandom.h"
 #include "data/GeneralData.h"
 #include "data/economy/IAPData.h"
 #include "data/economy/WeeklyRewardData.h"
+#include "data/vehicles/VehicleData.h"
 #include "tests/screens/economy/EconomyTest.h"
 
 namespace vx {
@@ -56,6 +58,37 @@ TEST_F(Shop, ShowsThePriceOfTheNextPurchase) {
     UserManager::Me()->BuyIAP(IAPData::GetData(IAPType::BluePrintC));
     EXPECT_EQ(LeaveRewards(), 1);
     Play("expect UIShopMenu/uiBlueprints[0]/buttonBuy 15\nexpect UITopBar/txtHC 590");
+}
+
+TEST_F(Shop, TheDailyDealLeadsToItsCarAndGrantsWhatItShows) {
+    // The shop asks for the day's deals as it opens.
+    Play("menu\nclick UITopBar/btnHC\nrun 0.5\nexpect UIShopMenu/uiBlueprints[0]/buttonBuy 10");
+    const auto me = UserManager::Me();
+    const IAPData* deal = IAPData::GetData(IAPType::BluePrintC);
+    UserInfoForReward drawnFor = me->GetUserInfoForReward();
+    drawnFor.ArenaType = std::max(me->GetShopPurchase(deal->Type)->ArenaType, ArenaType::Arena1);
+    SeededRandom random = deal->GetRandom(ServerManager::Now());
+    const VehicleReward shown = deal->Reward.GetReward(random, drawnFor).Reward.value().Vehicles.at(0);
+    const auto car = me->GetVehicle(shown.VehicleType);
+    const int blueprints = car->BlueprintAmount;
+
+    Play(fmt::format(R"(expect UIShopMenu/uiBlueprints[0]/txtAmount x{}
+                        drag UIShopMenu/uiChests[0] -1500 0
+                        click UIShopMenu/uiBlueprints[0]/buttonBuy
+                        expect UICarUpgradePopup/txtCarName {}
+                        click UICarUpgradePopup/{})",
+                     shown.BlueprintAmount, car->GetVehicleData()->GetName(),
+                     car->IsOwned() ? "btnBuyHave" : "btnBuyNotHave"));
+    EXPECT_EQ(LeaveRewards(), 1);
+    EXPECT_EQ(car->BlueprintAmount, blueprints + shown.BlueprintAmount);
+    Play(R"(expect UITopBar/txtHC 590
+            key Escape
+            wait-gone UICarUpgradePopup
+            expect UIShopMenu/uiBlueprints[0]/buttonBuy 15
+            skip 1d
+            click UIShopMenu/btnTabs[2]
+            click UIShopMenu/btnTabs[1]
+            expect UIShopMenu/uiBlueprints[0]/buttonBuy 10)");
 }
 
 TEST_F(Shop, DropsEachOfferThatIsBought) {
