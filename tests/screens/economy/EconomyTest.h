@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/plain/FormatUtil.h"
+#include "core/plain/SeededRandom.h"
+#include "data/economy/IAPData.h"
 #include "player/UserManager.h"
 #include "server/ServerManager.h"
 #include "tests/support/backend/TestPlayer.h"
@@ -52,6 +54,20 @@ protected:
             return Task<>();
         });
         return sum;
+    }
+
+    /// The blueprints that the first of the day's deals shows, drawn as its card draws them.
+    static VehicleReward TodaysDeal() {
+        const auto me = UserManager::Me();
+        const IAPData* deal = IAPData::GetData(IAPType::BluePrintC);
+        UserInfoForReward drawnFor = me->GetUserInfoForReward();
+        drawnFor.ArenaType = std::max(me->GetShopPurchase(deal->Type)->ArenaType, ArenaType::Arena1);
+        SeededRandom random = deal->GetRandom(ServerManager::Now());
+        return deal->Reward.GetReward(random, drawnFor).Reward.value().Vehicles.at(0);
+    }
+    /// The car popup's button that buys a deal for that car.
+    static std::string DealButton(const VehicleReward& deal) {
+        return UserManager::Me()->GetVehicle(deal.VehicleType)->IsOwned() ? "btnBuyHave" : "btnBuyNotHave";
     }
 
     /// Tells the server of a race that was won, without driving it.

@@ -1,4 +1,3 @@
-#include "core/plain/SeededRandom.h"
 #include "data/GeneralData.h"
 #include "data/economy/IAPData.h"
 #include "data/economy/WeeklyRewardData.h"
@@ -63,13 +62,8 @@ TEST_F(Shop, ShowsThePriceOfTheNextPurchase) {
 TEST_F(Shop, TheDailyDealLeadsToItsCarAndGrantsWhatItShows) {
     // The shop asks for the day's deals as it opens.
     Play("menu\nclick UITopBar/btnHC\nrun 0.5\nexpect UIShopMenu/uiBlueprints[0]/buttonBuy 10");
-    const auto me = UserManager::Me();
-    const IAPData* deal = IAPData::GetData(IAPType::BluePrintC);
-    UserInfoForReward drawnFor = me->GetUserInfoForReward();
-    drawnFor.ArenaType = std::max(me->GetShopPurchase(deal->Type)->ArenaType, ArenaType::Arena1);
-    SeededRandom random = deal->GetRandom(ServerManager::Now());
-    const VehicleReward shown = deal->Reward.GetReward(random, drawnFor).Reward.value().Vehicles.at(0);
-    const auto car = me->GetVehicle(shown.VehicleType);
+    const VehicleReward shown = TodaysDeal();
+    const auto car = UserManager::Me()->GetVehicle(shown.VehicleType);
     const int blueprints = car->BlueprintAmount;
 
     Play(fmt::format(R"(expect UIShopMenu/uiBlueprints[0]/txtAmount x{}
@@ -77,8 +71,7 @@ TEST_F(Shop, TheDailyDealLeadsToItsCarAndGrantsWhatItShows) {
                         click UIShopMenu/uiBlueprints[0]/buttonBuy
                         expect UICarUpgradePopup/txtCarName {}
                         click UICarUpgradePopup/{})",
-                     shown.BlueprintAmount, car->GetVehicleData()->GetName(),
-                     car->IsOwned() ? "btnBuyHave" : "btnBuyNotHave"));
+                     shown.BlueprintAmount, car->GetVehicleData()->GetName(), DealButton(shown)));
     EXPECT_EQ(LeaveRewards(), 1);
     EXPECT_EQ(car->BlueprintAmount, blueprints + shown.BlueprintAmount);
     Play(R"(expect UITopBar/txtHC 590
