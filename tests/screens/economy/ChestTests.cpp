@@ -3,6 +3,7 @@
 #include "screens/economy/chests/ChestContents.h"
 #include "screens/economy/chests/UIChestOpenMenu.h"
 #include "tests/screens/economy/EconomyTest.h"
+#include "tools/drive/script/Targets.h"
 
 namespace vx {
 namespace {
@@ -99,6 +100,21 @@ TEST_F(Chests, GemsOpenOneAtOnceThoughTheReplyIsLostAndTheShowIsLeft) {
     EXPECT_FALSE(Slot(2)->HasChest());
     EXPECT_FALSE(IsOpen<UIChestInfoPopup>());
     ExpectLedger(25000 + found->GetCurrency(Soft), 600 - price + found->GetCurrency(Hard));
+}
+
+TEST_F(Chests, AnUnlockedOneOpensOnceThoughItsReadyButtonIsClickedTwice) {
+    Play("menu\nskip 1d\nwait UIMainMenu/uiChests[1]/btnReady 2");
+    const auto found = WatchChests();
+    const auto button = drive::FindTarget("UIMainMenu/uiChests[1]/btnReady")->GetComponent<UIButton>();
+    Play("server delay 1s");
+    for (int i = 0; i < 2; ++i) {
+        button->SimulateClick();
+        Play("run 0.1");
+    }
+    EXPECT_EQ(LeaveRewards(), 1);
+    EXPECT_FALSE(Slot(1)->HasChest());
+    Play("server delay 0s");
+    ExpectLedger(25000 + found->GetCurrency(Soft), 600 + found->GetCurrency(Hard));
 }
 
 TEST_F(Chests, TheDetailsFollowWhichOthersAreUnlocking) {
