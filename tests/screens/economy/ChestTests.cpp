@@ -178,7 +178,10 @@ TEST_F(Chests, TheFreeOnesOpenAndComeBack) {
         EXPECT_EQ(LeaveRewards(), 1);
         Play("restart\nmenu");
     }
-    Play("wait-gone UIMainMenu/dailyChests/goHave 2\nskip 1d\nwait UIMainMenu/dailyChests/goHave 2");
+    // With neither back, the server refuses the press, and nothing is granted.
+    Play("wait-gone UIMainMenu/dailyChests/goHave 2\nclick UIMainMenu/dailyChests");
+    EXPECT_EQ(LeaveRewards(), 0);
+    Play("skip 1d\nwait UIMainMenu/dailyChests/goHave 2");
 
     const auto weekly = UserManager::Me()->GetChest(ChestSlot::DailyLoginPremium);
     for (int i = 0; i < weekly->GetFreeChestData()->NeededVideoCount; ++i)
