@@ -171,4 +171,13 @@ void GameService::Administer(int64_t userId, const std::function<void(Player&)>&
     }
 }
 
+std::map<CurrencyType, int64_t> GameService::Ledger(int64_t userId) {
+    const std::lock_guard lock(mutex);
+    std::map<CurrencyType, int64_t> balances;
+    for (const SqlRow& row :
+         db.Select("SELECT currency, sum(change) FROM ledger WHERE account = ? GROUP BY currency", {userId}))
+        balances[static_cast<CurrencyType>(row[0].Number)] = row[1].Number;
+    return balances;
+}
+
 }  // namespace vx::backend

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
 
 #include "backend/storage/Database.h"
 #include "backend/storage/Recordings.h"
+#include "data/economy/CurrencyType.h"
 
 namespace vx::backend {
 
@@ -29,6 +31,8 @@ public:
     int64_t AccountOf(const std::string& installationSecret);
     /// Changes an account from outside the game. Its next answer carries its whole state.
     void Administer(int64_t userId, const std::function<void(Player&)>& change);
+    /// What the ledger has moved, by currency, for the account since it was made.
+    std::map<CurrencyType, int64_t> Ledger(int64_t userId);
 
 private:
     void Transact(std::string cause, const std::function<void(World&)>& work);

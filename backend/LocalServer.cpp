@@ -63,6 +63,10 @@ void LocalServer::SendMessage(int64_t userId, const ServerMessage& message) {
     game->Administer(userId, [&](Player& player) { Inbox::Post(player, message); });
 }
 
+std::map<CurrencyType, int64_t> LocalServer::Ledger(int64_t userId) const {
+    return game->Ledger(userId);
+}
+
 void LocalServer::Ban(int64_t userId, std::optional<TimeSpan> duration) {
     game->Administer(userId,
                      [&](Player& player) { SetBan(player, player.Now() + duration.value_or(TimeSpan()), !duration); });

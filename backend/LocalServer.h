@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "base/DateTime.h"
 #include "base/Files.h"
+#include "data/economy/CurrencyType.h"
 
 namespace vx {
 struct Reward;
@@ -44,6 +46,8 @@ public:
     /// Negative amounts take away, down to 0.
     void Grant(int64_t userId, const Reward& reward);
     void SendMessage(int64_t userId, const ServerMessage& message);
+    /// The sum of the ledger's changes by currency: what the account should hold.
+    std::map<CurrencyType, int64_t> Ledger(int64_t userId) const;
     /// For good, when no duration is given.
     void Ban(int64_t userId, std::optional<TimeSpan> duration = std::nullopt);
     void Unban(int64_t userId);

@@ -3,6 +3,7 @@
 #include "screens/economy/chests/ChestContents.h"
 #include "screens/economy/chests/UIChestOpenMenu.h"
 #include "tests/screens/economy/EconomyTest.h"
+#include "tools/drive/script/Targets.h"
 
 namespace vx {
 namespace {
@@ -101,13 +102,29 @@ TEST_F(Chests, GemsOpenOneAtOnceThoughTheReplyIsLostAndTheShowIsLeft) {
     ExpectLedger(25000 + found->GetCurrency(Soft), 600 - price + found->GetCurrency(Hard));
 }
 
+TEST_F(Chests, AnUnlockedOneOpensOnceThoughItsReadyButtonIsClickedTwice) {
+    Play("menu\nskip 1d\nwait UIMainMenu/uiChests[1]/btnReady 2");
+    const auto found = WatchChests();
+    const auto button = drive::FindTarget("UIMainMenu/uiChests[1]/btnReady")->GetComponent<UIButton>();
+    Play("server delay 1s");
+    for (int i = 0; i < 2; ++i) {
+        button->SimulateClick();
+        Play("run 0.1");
+    }
+    EXPECT_EQ(LeaveRewards(), 1);
+    EXPECT_FALSE(Slot(1)->HasChest());
+    Play("server delay 0s");
+    ExpectLedger(25000 + found->GetCurrency(Soft), 600 + found->GetCurrency(Hard));
+}
+
 TEST_F(Chests, TheDetailsFollowWhichOthersAreUnlocking) {
     Play("menu");
     // Of two that are unlocking, the earlier is the one to speed up.
     ShowDetails(0);
     Play(R"(wait-gone UIChestInfoPopup/goUnlockInProgressGetBattlePass 0
             click UIChestInfoPopup/btnSpeedUpOtherOpeningVideo
-            wait UIChestInfoPopup/goUnlockInProgressGetBattlePass)");
+            wait UIChestInfoPopup/goUnlockInProgressGetBattlePass
+            ledger)");
     EXPECT_TRUE(Slot(1)->IsReadyToOpen(ServerManager::Now()));
     EXPECT_FALSE(Slot(2)->IsReadyToOpen(ServerManager::Now()));
 
@@ -115,10 +132,12 @@ TEST_F(Chests, TheDetailsFollowWhichOthersAreUnlocking) {
     Play(R"(click UIChestInfoPopup/btnGetBattlePass
             click UISpecialOffer_BattlePass/btnBuy
             click SimulatedPurchase/btnAccept
+            ledger
             click UIChestInfoPopup/btnStartUnlock
             click SimulatedAd/btnCancel
             click UIGeneralInfoPopup/btnClose
-            run 0.5)");
+            run 0.5
+            ledger)");
     EXPECT_TRUE(Slot(0)->HasChest());
     Play("click UIChestInfoPopup/btnStartUnlock");
     EXPECT_EQ(LeaveRewards(), 1);
@@ -159,11 +178,14 @@ TEST_F(Chests, TheFreeOnesOpenAndComeBack) {
         EXPECT_EQ(LeaveRewards(), 1);
         Play("restart\nmenu");
     }
-    Play("wait-gone UIMainMenu/dailyChests/goHave 2\nskip 1d\nwait UIMainMenu/dailyChests/goHave 2");
+    // With neither back, the server refuses the press, and nothing is granted.
+    Play("wait-gone UIMainMenu/dailyChests/goHave 2\nclick UIMainMenu/dailyChests");
+    EXPECT_EQ(LeaveRewards(), 0);
+    Play("skip 1d\nwait UIMainMenu/dailyChests/goHave 2");
 
     const auto weekly = UserManager::Me()->GetChest(ChestSlot::DailyLoginPremium);
     for (int i = 0; i < weekly->GetFreeChestData()->NeededVideoCount; ++i)
-        Play("click UIMainMenu/weeklyChest/btnWatch\nwait SimulatedAd\nwait-gone SimulatedAd\nrun 0.5");
+        Play("click UIMainMenu/weeklyChest/btnWatch\nwait SimulatedAd\nwait-gone SimulatedAd\nrun 0.5\nledger");
     Play("click UIMainMenu/weeklyChest/btnOpen");
     EXPECT_EQ(LeaveRewards(), 1);
     EXPECT_FALSE(weekly->IsReadyToOpen(ServerManager::Now()));

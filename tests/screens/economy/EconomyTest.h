@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/plain/FormatUtil.h"
+#include "core/plain/SeededRandom.h"
+#include "data/economy/IAPData.h"
 #include "player/UserManager.h"
 #include "server/ServerManager.h"
 #include "tests/support/backend/TestPlayer.h"
@@ -25,8 +27,8 @@ protected:
         return UIController::Instance()->IsPanelAlive<Panel>();
     }
 
-    /// Waits for a presentation of rewards and leaves each of its panels at once. Gives how many lists and chests it
-    /// had.
+    /// Waits for a presentation of rewards and leaves each of its panels at once; then the top bar must agree with the
+    /// server's ledger. Gives how many lists and chests it had.
     int LeaveRewards() {
         const auto isPresenting = [] { return IsOpen<UIRewardReceivedPopup>() || IsOpen<UIChestOpenMenu>(); };
         const auto goesOn = [&] { return isPresenting() || IsOpen<UICarUnlockedAnimPopup>(); };
@@ -36,6 +38,7 @@ protected:
             count += isPresenting() ? 1 : 0;
             game.Await(UIController::Instance()->HidePanelAsync(panel));
         }
+        Play("ledger");
         return count;
     }
 
@@ -53,6 +56,20 @@ protected:
         return sum;
     }
 
+    /// The blueprints that the first of the day's deals shows, drawn as its card draws them.
+    static VehicleReward TodaysDeal() {
+        const auto me = UserManager::Me();
+        const IAPData* deal = IAPData::GetData(IAPType::BluePrintC);
+        UserInfoForReward drawnFor = me->GetUserInfoForReward();
+        drawnFor.ArenaType = std::max(me->GetShopPurchase(deal->Type)->ArenaType, ArenaType::Arena1);
+        SeededRandom random = deal->GetRandom(ServerManager::Now());
+        return deal->Reward.GetReward(random, drawnFor).Reward.value().Vehicles.at(0);
+    }
+    /// The car popup's button that buys a deal for that car.
+    static std::string DealButton(const VehicleReward& deal) {
+        return UserManager::Me()->GetVehicle(deal.VehicleType)->IsOwned() ? "btnBuyHave" : "btnBuyNotHave";
+    }
+
     /// Tells the server of a race that was won, without driving it.
     void WinRace(ArenaType arena, const ServerMissionSaveDataList& scores = {}) {
         const VehicleType car = UserManager::Me()->GetSelectedVehicle()->Type;
@@ -62,11 +79,12 @@ protected:
             game.Await(server->RunCommand(ServerCmd::user_endGame, RaceReport(arena, 1, car, scores)))->HasError());
     }
 
-    /// The top bar shows these amounts, now and after a new log-in has read them from the server.
+    /// The top bar shows these amounts, which the ledger holds too, now and after a new log-in has read them from the
+    /// server.
     void ExpectLedger(int coins, int gems) {
         const std::string topBar =
-            fmt::format("expect UITopBar/txtSC {}\nexpect UITopBar/txtHC {}", FormatUtil::FormatNumber(coins, false),
-                        FormatUtil::FormatNumber(gems, false));
+            fmt::format("expect UITopBar/txtSC {}\nexpect UITopBar/txtHC {}\nledger",
+                        FormatUtil::FormatNumber(coins, false), FormatUtil::FormatNumber(gems, false));
         Play(topBar + "\nrestart\nmenu\n" + topBar);
     }
 

@@ -43,6 +43,7 @@ TEST_F(BattlePass, PaysBothTracksOnceBought) {
             click UISpecialOffer_BattlePass/btnBoost
             click SimulatedPurchase/btnAccept
             wait-gone UISpecialOffer_BattlePass
+            ledger
             run 2
             expect UIBattlePassMenu/txtNextLevel 16
             expect UIBattlePassMenu/uiPassReward[0]/uiReward 800 Coins
@@ -105,6 +106,7 @@ TEST_F(Missions, OneIsSkippedForItsReplacementWhichIsCompletedAndClaimed) {
             expect UIMissionsMenu/txtDailyMissionsDesc Claimed today: 0/3 · Skips left: 1
             click UIMissionsMenu/btnSkip[1]
             wait-gone UIMissionsMenu/btnSkip
+            ledger
             key Escape)");
     const MissionData mission = *DailyMissionData::GetActualMissions(ServerManager::Now()).back();
     const auto row = UserManager::Me()->GetDailyMissionSaveData(DailyMissionData::GetActualSeed(ServerManager::Now()),

@@ -1,6 +1,7 @@
 #include "data/GeneralData.h"
 #include "data/economy/IAPData.h"
 #include "data/economy/WeeklyRewardData.h"
+#include "data/vehicles/VehicleData.h"
 #include "tests/screens/economy/EconomyTest.h"
 
 namespace vx {
@@ -22,6 +23,7 @@ TEST_F(Shop, GrantsWhatABundleShowsOnlyOncePaid) {
             click UIGeneralInfoPopup/btnClose
             run 0.5
             expect UITopBar/txtHC 600
+            ledger
             click UIShopMenu/uiBundles[0]/buttonBuy
             server drop-replies 1
             click SimulatedPurchase/btnAccept)");
@@ -57,12 +59,38 @@ TEST_F(Shop, ShowsThePriceOfTheNextPurchase) {
     Play("expect UIShopMenu/uiBlueprints[0]/buttonBuy 15\nexpect UITopBar/txtHC 590");
 }
 
+TEST_F(Shop, TheDailyDealLeadsToItsCarAndGrantsWhatItShows) {
+    // The shop asks for the day's deals as it opens.
+    Play("menu\nclick UITopBar/btnHC\nrun 0.5\nexpect UIShopMenu/uiBlueprints[0]/buttonBuy 10");
+    const VehicleReward shown = TodaysDeal();
+    const auto car = UserManager::Me()->GetVehicle(shown.VehicleType);
+    const int blueprints = car->BlueprintAmount;
+
+    Play(fmt::format(R"(expect UIShopMenu/uiBlueprints[0]/txtAmount x{}
+                        drag UIShopMenu/uiChests[0] -1500 0
+                        click UIShopMenu/uiBlueprints[0]/buttonBuy
+                        expect UICarUpgradePopup/txtCarName {}
+                        click UICarUpgradePopup/{})",
+                     shown.BlueprintAmount, car->GetVehicleData()->GetName(), DealButton(shown)));
+    EXPECT_EQ(LeaveRewards(), 1);
+    EXPECT_EQ(car->BlueprintAmount, blueprints + shown.BlueprintAmount);
+    Play(R"(expect UITopBar/txtHC 590
+            key Escape
+            wait-gone UICarUpgradePopup
+            expect UIShopMenu/uiBlueprints[0]/buttonBuy 15
+            skip 1d
+            click UIShopMenu/btnTabs[2]
+            click UIShopMenu/btnTabs[1]
+            expect UIShopMenu/uiBlueprints[0]/buttonBuy 10)");
+}
+
 TEST_F(Shop, DropsEachOfferThatIsBought) {
     Play(R"(menu
             click UITopBar/btnShop
             click UIShopMenu/battlePassTemplate/btnBuy
             click SimulatedPurchase/btnAccept
             wait-gone UIShopMenu/battlePassTemplate
+            ledger
             click UIShopMenu/btnNextOffer
             run 1
             expect UIShopMenu/arenaTemplate[1]/uiRewards[1] 2,000 Coins
@@ -107,7 +135,7 @@ TEST_F(Sale, IsBoughtStepByStepToItsEndAndBeginsAnewTheNextDay) {
 
     // A sale whose day ends while it is open sells nothing more.
     const auto expired = today();
-    Play("skip 1d\nclick UIWeeklyRewardMenu/cardParents[0]/btnBuy\nrun 1");
+    Play("skip 1d\nclick UIWeeklyRewardMenu/cardParents[0]/btnBuy\nrun 1\nledger");
     EXPECT_EQ(expired->ActualIndex + today()->ActualIndex, 0);
     EXPECT_FALSE(IsOpen<UIGeneralInfoPopup>());
 }
@@ -120,6 +148,7 @@ TEST_F(FreeCoins, EndAtTheDaysLimitInThePopupAndInTheShop) {
             click UIGeneralInfoPopup/btnClose
             run 0.5
             expect UIFreeGoldPopup/txtVideosLeft Videos left today: 2
+            ledger
             click UIFreeGoldPopup/btnVideo)");
     EXPECT_EQ(LeaveRewards(), 1);
     Play(R"(key Escape
@@ -132,6 +161,7 @@ TEST_F(FreeCoins, EndAtTheDaysLimitInThePopupAndInTheShop) {
             click UIShopMenu/btnVideo
             run 0.5
             wait-gone SimulatedAd 0
+            ledger
             skip 1d
             click UIShopMenu/btnTabs[2]
             click UIShopMenu/btnTabs[3]
@@ -181,7 +211,7 @@ TEST_F(MissingMoney, OnlyBoughtCoinsRetryThePurchase) {
     EXPECT_FALSE(IsOpen<UINotEnoughGoldPopup>());
 
     lack(2 * coinsForAGem + 1);
-    Play("click UINotEnoughGoldPopup/btnConvert\nwait-gone UINotEnoughGoldPopup\nexpect UITopBar/txtHC 597");
+    Play("click UINotEnoughGoldPopup/btnConvert\nwait-gone UINotEnoughGoldPopup\nexpect UITopBar/txtHC 597\nledger");
     EXPECT_EQ(Held(Soft), 26000 + 2 * coinsForAGem + 1);
 
     lack(600 * coinsForAGem);

@@ -66,6 +66,9 @@ void UIChest::ShowFilledOrEmpty() {
 void UIChest::UpdateSeconds(DateTime serverTime) {
     const bool isReady = chestSaveData->IsReadyToOpen(serverTime);
     goNotEmpty->GetComponent<Plate>()->SetLook(isReady ? "card-ready" : "card");
+    // A chest that has unlocked opens without the video that the open button may ask for.
+    SetActiveFast(btnOpen, !isReady);
+    SetActiveFast(btnReady, isReady);
 
     const auto tutorials = TutorialManager::Instance();
     if (!tutorials->IsActualTutorial(TutorialType::OpenChest)) return;
