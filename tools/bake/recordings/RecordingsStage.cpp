@@ -14,14 +14,21 @@ namespace {
 
 const std::string Recordings = "recordings";
 constexpr size_t SeedsPerArena = 3;
-constexpr size_t CarsPerArena = 4;
+constexpr size_t NewestCars = 4;
 
-/// A driver and the state of the driver's car.
+/// A driver, the state of the driver's car, and the car: a share of the way from the humblest car that a newcomer
+/// brings to the strongest that the arena has unlocked.
 struct Pace {
     float Skill;
     int StatLevel;
+    float Car;
 };
-constexpr std::array Paces{Pace{0.05f, 0}, Pace{0.35f, 1}, Pace{0.8f, 3}};
+/// From a newcomer who crashes often to a practised driver in a car upgraded in full, so that whatever a player's
+/// times, some runs on each seed and lane come close to them.
+constexpr std::array Paces{Pace{0.05f, 0, 0},    Pace{0.35f, 0, 0},   Pace{0.5f, 0, 0},     Pace{0.5f, 1, 0.2f},
+                           Pace{0.65f, 2, 0.2f}, Pace{0.5f, 3, 0.4f}, Pace{0.65f, 3, 0.4f}, Pace{0.5f, 4, 0.6f},
+                           Pace{0.65f, 5, 0.6f}, Pace{0.5f, 6, 0.8f}, Pace{0.65f, 7, 0.8f}, Pace{0.5f, 6, 1},
+                           Pace{0.65f, 8, 1},    Pace{0.65f, 9, 1},   Pace{0.8f, 9, 1}};
 
 struct RecordedRun {
     int32_t Arena, Seed, Lane;
@@ -37,8 +44,12 @@ struct RunIndex {
 };
 BOOST_DESCRIBE_STRUCT(RunIndex, (), (Runs))
 
-/// What a player who has just reached the arena would bring: the cars last unlocked, of those that it allows,
-/// the humblest first.
+float Power(const VehicleData* car) {
+    return car->GetVehicleStatValue(StatType::POWER, 0);
+}
+
+/// The cars that the arena allows and has unlocked, from the humblest of the last few that it unlocked, which a
+/// newcomer would bring, to the strongest of all, by power.
 std::vector<const VehicleData*> CarsFor(const ArenaData& arena) {
     std::vector<const VehicleData*> cars = VehicleData::GetSortedVehicles();
     std::erase_if(cars, [&](const VehicleData* car) {
@@ -46,10 +57,17 @@ std::vector<const VehicleData*> CarsFor(const ArenaData& arena) {
         return car->IsLocked(arena.Type) || (ToInt(arena.VehicleTypeFilter) & classBit) == 0;
     });
     if (cars.empty()) throw std::runtime_error(fmt::format("arenas.json: no unlocked car may enter {}", arena.Type));
-    std::ranges::stable_sort(cars, std::greater(), &VehicleData::UnlockArenaIndex);
-    cars.resize(std::min(cars.size(), CarsPerArena));
-    std::ranges::sort(cars, {}, &VehicleData::GetSortIndex);
+    std::vector<const VehicleData*> newest = cars;
+    std::ranges::stable_sort(newest, std::greater(), &VehicleData::UnlockArenaIndex);
+    newest.resize(std::min(newest.size(), NewestCars));
+    const float humblest = Power(std::ranges::min(newest, {}, Power));
+    std::erase_if(cars, [&](const VehicleData* car) { return Power(car) < humblest; });
+    std::ranges::stable_sort(cars, {}, Power);
     return cars;
+}
+
+const VehicleData* CarAt(const std::vector<const VehicleData*>& cars, float share) {
+    return cars[std::lround(share * static_cast<float>(cars.size() - 1))];
 }
 
 RecordedRun Record(const RaceSetup& setup, const std::string& path, Output& out) {
@@ -80,7 +98,7 @@ void RecordArena(ArenaType type, Output& out) {
             for (int lane = 0; lane < std::ssize(arena->LanesDatas); ++lane) {
                 const RaceSetup setup{.Arena = type,
                                       .HasScenery = false,
-                                      .Vehicle = cars[std::min(pace + index.Runs.size() % 2, cars.size() - 1)]->Type,
+                                      .Vehicle = CarAt(cars, Paces[pace].Car)->Type,
                                       .StatLevel = Paces[pace].StatLevel,
                                       .Seed = seed,
                                       .Lane = lane,
