@@ -1,6 +1,8 @@
 #include "backend/game/Opponents.h"
 
+#include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "backend/game/Accounts.h"
 #include "backend/game/Rivals.h"
@@ -11,20 +13,45 @@
 namespace vx::backend {
 namespace {
 
-/// The time to look for, as a share of the player's usual one: a close fight, a likely win and a safe one.
-constexpr std::pair<double, double> PaceRanges[OpponentCount] = {{0.98, 1.04}, {1.01, 1.07}, {1.04, 1.12}};
+/// The time to look for, as a share of the player's usual one: a close fight either way, an even one and a likely win.
+constexpr std::pair<double, double> PaceRanges[OpponentCount] = {{0.96, 1.02}, {0.99, 1.05}, {1.02, 1.10}};
 constexpr size_t RivalsConsidered = 15;
 
-/// The median of the player's latest times. A newcomer to the arena counts as its slowest driver.
-double PaceOf(int64_t userId, const std::vector<RecordedRun>& runs) {
+/// Halfway between the median of the player's latest times and the latest, so that it follows a player who is getting
+/// quicker, and takes no single crash at its word. None for a newcomer to the arena.
+std::optional<double> OwnPace(int64_t userId, const std::vector<RecordedRun>& runs) {
     std::vector<int64_t> own;
-    int64_t slowest = 0;
-    for (const RecordedRun& run : runs) {
+    for (const RecordedRun& run : runs)
         if (run.UserId == userId) own.push_back(run.Time);
-        slowest = std::max(slowest, run.Time);
-    }
+    if (own.empty()) return std::nullopt;
+    const auto latest = static_cast<double>(own.back());
     std::ranges::sort(own);
-    return static_cast<double>(own.empty() ? slowest : own[own.size() / 2]);
+    return (static_cast<double>(own[own.size() / 2]) + latest) / 2;
+}
+
+/// Of the runs baked with the game; none without them.
+std::optional<double> BakedMedian(std::vector<RecordedRun> runs) {
+    std::erase_if(runs, [](const RecordedRun& run) { return run.UserId != 0; });
+    if (runs.empty()) return std::nullopt;
+    const auto middle = runs.begin() + std::ssize(runs) / 2;
+    std::ranges::nth_element(runs, middle, {}, &RecordedRun::Time);
+    return static_cast<double>(middle->Time);
+}
+
+/// A newcomer to the arena counts as quick as in the nearest arena below in which the player has raced, in proportion
+/// to the two arenas' baked runs; one who has raced in none as the arena's slowest driver.
+double PaceOf(World& world, int64_t userId, const ArenaData& arena, const std::vector<RecordedRun>& runs) {
+    if (const auto own = OwnPace(userId, runs)) return *own;
+    const auto& arenas = ArenaData::GetSortedDatas();
+    for (auto below = std::ranges::find(arenas, &arena); below != arenas.begin();) {
+        const auto lower = world.Runs.In((*--below)->Type);
+        const auto own = OwnPace(userId, lower);
+        if (!own) continue;
+        const auto here = BakedMedian(runs), there = BakedMedian(lower);
+        return here && there ? *own * *here / *there : *own;
+    }
+    if (runs.empty()) return 0;
+    return static_cast<double>(std::ranges::max(runs, {}, &RecordedRun::Time).Time);
 }
 
 const RecordedRun* NearestRun(const std::vector<RecordedRun>& runs, int seed, int lane, double time) {
@@ -71,7 +98,7 @@ void ReplaceBot(World& world, RaceInfoSaveData& opponent, const RecordedRun& run
 std::vector<Ref<RaceInfoSaveData>> FindOpponents(Player& player, const ArenaData& arena) {
     World& world = player.World;
     auto runs = world.Runs.In(arena.Type);
-    const double pace = PaceOf(player.Id(), runs);
+    const double pace = PaceOf(world, player.Id(), arena, runs);
     // The race tells its drivers apart by their ids, so nobody may take part twice.
     const auto dropRunsOf = [&](int64_t userId) {
         std::erase_if(runs, [=](const auto& run) { return run.UserId == userId; });

@@ -21,9 +21,9 @@ constexpr ArenaType Arena = ArenaType::Arena1;
 class Races : public ServerTest {
 protected:
     /// Also checks what holds for any opponents.
-    static std::vector<Ref<RaceInfoSaveData>> Search(Installation& player) {
+    static std::vector<Ref<RaceInfoSaveData>> Search(Installation& player, ArenaType arena = Arena) {
         player.Me->LastRaceInfos.Clear();
-        player.Do(user_getRaceInfos, {Arena, ""});
+        player.Do(user_getRaceInfos, {arena, ""});
         const auto opponents = player.Me->LastRaceInfos.Values();
         std::set<int64_t> seeds, lanes, ids{player.Id()};
         for (const auto& opponent : opponents) {
@@ -36,6 +36,24 @@ protected:
         }
         EXPECT_EQ(std::tuple(seeds.size(), lanes.size(), ids.size()), std::tuple(1u, 3u, 4u));
         return opponents;
+    }
+
+    /// Of the baked opponents that a search hands out, the quickest first.
+    static std::vector<float> Times(Installation& player, ArenaType arena = Arena) {
+        std::vector<float> times;
+        for (const auto& opponent : Search(player, arena)) {
+            EXPECT_TRUE(RacePlaybackData::FromJSON(player.Wire.Get("/" + opponent->Data.value()).Body));
+            times.push_back(opponent->Time);
+        }
+        std::ranges::sort(times);
+        return times;
+    }
+
+    static void RaceIn(Installation& player, ArenaType arena, int seconds) {
+        player.Do(user_startGame, {arena, Car, false});
+        CmdParams report = test::RaceReport(arena, 1, Car);
+        report[3] = int64_t{seconds} * RaceInfoSaveData::TimeUnitsPerSecond;
+        player.Do(user_endGame, report);
     }
 };
 
@@ -57,21 +75,26 @@ TEST_F(Races, BakedRecordingsFollowThePlayersPace) {
     Files::SetContentFolder({});
     Restart();
     Installation player = Newcomer();
-    const auto meanTime = [&] {
-        float sum = 0;
-        for (const auto& opponent : Search(player)) {
-            EXPECT_TRUE(RacePlaybackData::FromJSON(player.Wire.Get("/" + opponent->Data.value()).Body));
-            sum += opponent->Time;
-        }
-        return sum / 3;
-    };
-    const float forNewcomer = meanTime();
+    const auto forNewcomer = Times(player);
+    RaceIn(player, Arena, 30);
+    EXPECT_LT(Times(player).back(), forNewcomer.front());
+}
 
-    player.Do(user_startGame, {Arena, Car, false});
-    CmdParams report = test::RaceReport(Arena, 1, Car);
-    report[3] = 30 * RaceInfoSaveData::TimeUnitsPerSecond;
-    player.Do(user_endGame, report);
-    EXPECT_LT(meanTime(), forNewcomer);
+TEST_F(Races, ANewcomerToAnArenaKeepsThePaceOfTheArenaBelow) {
+    Files::SetContentFolder({});
+    Restart();
+    Installation quick = Newcomer(), slow = Newcomer();
+    RaceIn(quick, Arena, 30);
+    RaceIn(slow, Arena, 90);
+    // Each search draws its seed and lanes afresh.
+    const auto searches = [&](Installation& player) {
+        Grant(player, {.Currencies = {{Trophies, 100}}});
+        std::vector<float> times;
+        for (int search = 0; search < 3; ++search)
+            std::ranges::copy(Times(player, ArenaType::Arena2), std::back_inserter(times));
+        return std::ranges::minmax(times);
+    };
+    EXPECT_LT(searches(quick).max, searches(slow).min);
 }
 
 TEST_F(Races, QuittingCostsWhatLosingDoes) {
