@@ -18,20 +18,21 @@ namespace {
 TEST(CameraShake, FadesOutFreezesWhenDisabledAndNeedsSpeedIfBasedOnIt) {
     CameraShakeSystem system;
     const auto shake = system.AddShake({.frequency = 1.3f, .amplitudeX = 2, .amplitudeY = 2, .duration = 1.5f});
-    system.AddShake({10, 5, 5, CameraShakeSystem::Shake::Forever, true});
+    const auto permanent = system.AddShake({10, 5, 5, CameraShakeSystem::Shake::Forever, true});
     for (int step = 0; step < 3; ++step) system.Update(0, 0.25f);
     const Vec3 offset = system.currentOffset;
-    EXPECT_EQ(offset, shake->currentOffset);
+    EXPECT_EQ(offset, system.Find(shake)->currentOffset);
     EXPECT_THAT(glm::length(offset), testing::AllOf(testing::Gt(0), testing::Lt(0.71f)));
 
-    shake->isEnabled = false;
+    system.Find(shake)->isEnabled = false;
     system.Update(0, 5);
     EXPECT_EQ(system.currentOffset, offset);
-    shake->isEnabled = true;
+    system.Find(shake)->isEnabled = true;
     system.Update(0, 0.75f);
     EXPECT_EQ(system.currentOffset, Vec3());
     system.Update(0, 0.5f);
-    EXPECT_EQ(shake.use_count(), 1) << "it has left the list";
+    EXPECT_EQ(system.Find(shake), nullptr) << "it has left the list";
+    EXPECT_NE(system.Find(permanent), nullptr);
 }
 
 TEST(Posteffect, NewBlendOfTheGradingEndsTheRunningOne) {

@@ -49,7 +49,11 @@ CameraModeIngame::CameraModeIngame(Ref<VehicleLogic> vehicle, Ref<PlayerVehicleC
     shakePos.AddShake({0.03f, 0.4f, 0.4f, Shake::Forever, true});
     nitroShakePos = shakePos.AddShake(Jolt(20, 0.1f, Shake::Forever));
     nitroShakeRot = shakeRot.AddShake(Jolt(0, 0.03f, Shake::Forever));
-    nitroShakePos->isEnabled = nitroShakeRot->isEnabled = false;
+    ShakeOnNitro(false);
+}
+
+void CameraModeIngame::ShakeOnNitro(bool on) {
+    shakePos.Find(nitroShakePos)->isEnabled = shakeRot.Find(nitroShakeRot)->isEnabled = on;
 }
 
 int CameraModeIngame::NextPreset() {
@@ -90,7 +94,7 @@ void CameraModeIngame::LateUpdate(float deltaTime) {
     Place(speedShare, deltaTime);
     Aim(speedShare, deltaTime);
     Zoom(speedShare, deltaTime);
-    nitroShakePos->isEnabled = nitroShakeRot->isEnabled = IsNitroOn();
+    ShakeOnNitro(IsNitroOn());
     camera->SetMotionIntensity(speedShare);
     camera->SetSnowSpeed(speedShare);
 }
