@@ -2,8 +2,9 @@
 /// feeds the curve to the shaders, and places the finish line and the helicopter.
 #pragma once
 
-#include <deque>
+#include <array>
 #include <map>
+#include <span>
 
 #include "base/Math.h"
 #include "race/IGameLogicModule.h"
@@ -37,20 +38,23 @@ private:
     void Remove(float playerDistance);
     void RetireTriggers(const VehicleManager& vehicles);
     void UpdateHelicopter(float deltaTime);
+    /// Oldest first. A segment that is dropped from here stays in sight.
+    std::span<const Ref<RoadData>> ActiveRoads() const;
 
     const GameLogicData* data = nullptr;
     std::map<int, Ref<Pool<RoadData>>> segmentPools;
     /// The next entry of the race's segment list.
     size_t actualIDX = 0;
-    /// Oldest first. A segment that is dropped from here stays in sight.
-    std::deque<Ref<RoadData>> activeRoads;
-    /// Those dropped whose triggers an opponent has yet to pass.
-    std::deque<Ref<RoadData>> droppedRoads;
+    /// Every segment placed so far, in order, with room for all from the start.
+    std::vector<Ref<RoadData>> roads;
+    /// Those before the first are behind the player; those before the second also behind every opponent.
+    size_t firstActive = 0, firstArmed = 0;
     float droppedLength = 0;
     Vec3 roadEnd;
     Quat roadEndRotation;
     Ref<CurveShaderFeed> curveFeed;
     Ref<Animator> helicopter;
+    std::vector<std::string> flyBys;
     float heliTimer = 0;
 };
 
