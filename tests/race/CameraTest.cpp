@@ -1,3 +1,4 @@
+#include "base/CosmeticRandom.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -120,6 +121,26 @@ TEST_F(RaceCamera, CrashIsFollowedAndTheOutroSetsTheCarRight) {
     EXPECT_NEAR(Offset().z, 3, 1e-3f);
     EXPECT_NEAR(Eye().EulerAngles().z, 15, 0.01f);
     EXPECT_TRUE(Sees(Car()));
+}
+
+TEST_F(RaceCamera, OutroKeepsUnderTunnelsAndBridgesThatMayComeAfterTheFinish) {
+    // The first arena's road passes through a tunnel 120 m after the first of these finishes.
+    for (auto [length, isCovered] : {std::pair{2560, true}, {3500, false}}) {
+        setup = {.Arena = ArenaType::Arena1, .TrackLength = length, .Seed = 3, .Lane = 1};
+        Start();
+        race->Run();
+        float highest = 0;
+        for (int draw = 1; draw <= 4; ++draw) {
+            CosmeticRandom::Seed(draw);
+            Cameras().ShowOutroCamera();
+            race->Step();
+            highest = std::max(highest, Offset().y);
+        }
+        if (isCovered)
+            EXPECT_LE(highest, 5) << length;
+        else
+            EXPECT_GT(highest, 6) << length;
+    }
 }
 
 TEST_F(RaceCamera, LowQualitySeesLessAndHasReflectionsOnlyInTheIntro) {

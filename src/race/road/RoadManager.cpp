@@ -19,6 +19,8 @@ constexpr float RoadAhead = 1200;
 constexpr float RoadBehind = 100;
 constexpr float FlyByInterval = 20;
 constexpr int FlyByClips = 5;
+/// The layouts keep their first segments free of anything that passes over the road.
+constexpr int32_t OpenSegments = 4;
 
 void SetSkyAndFog(const WorldData& world, const AssetLoader& assets) {
     Environment& environment = Environment::Current();
@@ -69,6 +71,7 @@ void RoadManager::Init(GameLogicData& raceData) {
 /// Every segment of the race is made now, so that none is made while it runs.
 void RoadManager::InitPools(const AssetLoader& assets) {
     roads.reserve(data->RoadSegmentIndexes.size());
+    roadIndexes.reserve(data->RoadSegmentIndexes.size());
     const auto roadParent = SceneObject::Create("Roads");
     for (int index = 0; const auto& segment : assets.RoadSegments) {
         const auto uses = static_cast<int>(std::ranges::count(data->RoadSegmentIndexes, index));
@@ -122,6 +125,7 @@ void RoadManager::Generate(Vec3 position) {
     while (actualIDX < indexes.size() && glm::distance(roadEnd, position) < RoadAhead) {
         const auto pool = segmentPools.find(indexes[actualIDX++]);
         if (pool == segmentPools.end()) continue;
+        roadIndexes.push_back(pool->first);
         const SceneObject& end = *roads.emplace_back(pool->second->Spawn(roadEnd, roadEndRotation))->ConnectionPoint;
         roadEnd = end.Position();
         roadEndRotation = end.Rotation();
@@ -162,6 +166,14 @@ bool RoadManager::IsNightLightZone(float dist) const {
         const float along = dist - road->Owner()->Position().z;
         for (const NightLightZone& zone : road->Zones)
             if (along >= zone.Start && along <= zone.End) return true;
+    }
+    return false;
+}
+
+bool RoadManager::MayBeCovered(float from, float to) const {
+    for (size_t place = 0; place < roads.size(); ++place) {
+        const float start = roads[place]->Owner()->Position().z;
+        if (start < to && start + roads[place]->RoadLength > from && roadIndexes[place] >= OpenSegments) return true;
     }
     return false;
 }

@@ -26,6 +26,9 @@ public:
 
     /// Whether cars show their lights at that distance along the track.
     bool IsNightLightZone(float dist) const;
+    /// Whether a tunnel or a bridge may pass over the road anywhere between the two distances. Only the first segments
+    /// of a world, which the arenas use for their start and finish, are known to be open.
+    bool MayBeCovered(float from, float to) const;
     /// Where a point of the straight race is drawn, for marks that the HUD puts over the picture.
     Vec3 DrawnPosition(Vec3 position) const;
 
@@ -47,6 +50,8 @@ private:
     size_t actualIDX = 0;
     /// Every segment placed so far, in order, with room for all from the start.
     std::vector<Ref<RoadData>> roads;
+    /// The world's number of each.
+    std::vector<int32_t> roadIndexes;
     /// Those before the first are behind the player; those before the second also behind every opponent.
     size_t firstActive = 0, firstArmed = 0;
     float droppedLength = 0;
