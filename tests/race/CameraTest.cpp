@@ -9,6 +9,7 @@
 #include "race/camera/CameraShakeSystem.h"
 #include "race/camera/ParabolicReflection.h"
 #include "race/camera/Posteffect.h"
+#include "race/road/RoadManager.h"
 #include "race/studio/Screenshooter.h"
 #include "race/visual/VehicleModel.h"
 #include "tests/race/RaceFixture.h"
@@ -118,7 +119,7 @@ TEST_F(RaceCamera, CrashIsFollowedAndTheOutroSetsTheCarRight) {
     Hold({}, 2.5f);
     EXPECT_FALSE(Player().IsCrash);
     EXPECT_NEAR(glm::length(Car().Model->LocalPosition()), 0, 1e-3f);
-    EXPECT_NEAR(Offset().z, 3, 1e-3f);
+    EXPECT_NEAR(Offset().z, 3, 0.02f) << "give or take the bend of the road";
     EXPECT_NEAR(Eye().EulerAngles().z, 15, 0.01f);
     EXPECT_TRUE(Sees(Car()));
 }
@@ -129,13 +130,18 @@ TEST_F(RaceCamera, OutroKeepsUnderTunnelsAndBridgesThatMayComeAfterTheFinish) {
         setup = {.Arena = ArenaType::Arena1, .TrackLength = length, .Seed = 3, .Lane = 1};
         Start();
         race->Run();
-        float highest = 0;
+        float highest = 0, aside = 0;
         for (int draw = 1; draw <= 4; ++draw) {
             CosmeticRandom::Seed(draw);
             Cameras().ShowOutroCamera();
             race->Step();
             highest = std::max(highest, Offset().y);
+            const Vec3 eye = Eye().Position();
+            const Vec3 lane = Module<RoadManager>().DrawnPosition({Car().Owner()->Position().x, 0, eye.z});
+            aside = std::max(aside, std::abs(eye.x - lane.x));
         }
+        EXPECT_LT(aside, 1.6f) << "beside the car's lane, as the shaders bend it";
+        EXPECT_GT(aside, 1.4f);
         if (isCovered)
             EXPECT_LE(highest, 5) << length;
         else

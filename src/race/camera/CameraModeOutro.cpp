@@ -52,7 +52,9 @@ void CameraModeOutro::LateUpdate(float) {
     const float height = Lerp(sideDirection == 0 ? 1.25f : 0.75f, verticalStartPos, speed / FarSpeed);
 
     SceneObject& eye = *camera->Owner();
-    eye.SetPosition(car + Vec3(-1.5f * sideDirection, height, Lerp(3, FarAhead, speed / FarSpeed)));
+    // Far ahead of the car, the road is drawn bent away from its straight line.
+    eye.SetPosition(
+        RoadManager::DrawnInRace(car + Vec3(-1.5f * sideDirection, height, Lerp(3, FarAhead, speed / FarSpeed))));
     eye.LookAt(car + Axis::Up * 0.5f);
     eye.Rotate({0, 0, Roll});
 

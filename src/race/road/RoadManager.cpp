@@ -182,4 +182,9 @@ Vec3 RoadManager::DrawnPosition(Vec3 position) const {
     return curveFeed ? curveFeed->Bend(position) : position;
 }
 
+Vec3 RoadManager::DrawnInRace(Vec3 position) {
+    const auto* road = GameLogicManager::GetModule<RoadManager>();
+    return road ? road->DrawnPosition(position) : position;
+}
+
 }  // namespace vx

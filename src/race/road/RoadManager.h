@@ -31,6 +31,9 @@ public:
     bool MayBeCovered(float from, float to) const;
     /// Where a point of the straight race is drawn, for marks that the HUD puts over the picture.
     Vec3 DrawnPosition(Vec3 position) const;
+    /// The same in the running race; the point itself outside one. The road bends about the player's car, so a camera
+    /// far from the car stands here, and not in the scenery beside the bend.
+    static Vec3 DrawnInRace(Vec3 position);
 
 private:
     void InitPools(const AssetLoader& assets);
