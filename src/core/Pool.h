@@ -84,9 +84,16 @@ public:
     const List& GetDeactivedObjects() const { return deactivedObjects; }
     bool CanSpawn() const { return std::ssize(activeObjects) < options.MaxInstanceCount; }
 
+    /// Made ahead, so that handing them out later allocates nothing.
     void CreateInstances(int count) {
+        const size_t total = activeObjects.size() + deactivedObjects.size() + static_cast<size_t>(std::max(count, 0));
+        activeObjects.reserve(total);
+        deactivedObjects.reserve(total);
+        timesHandedOut.reserve(total);
         for (int i = 0; i < count; ++i) PutAside(CreateInstance());
     }
+    /// Handed out or spare.
+    size_t InstanceCount() const { return activeObjects.size() + deactivedObjects.size(); }
 
     /// Hands out a spare instance, or else a new one. A full pool moves its oldest, which stays the oldest.
     Ref<T> Spawn(Vec3 position, Quat rotation) {
@@ -134,6 +141,7 @@ private:
         assetIndex = (assetIndex + 1) % assets.size();
         const Ref<T> instance = Instantiate(assets[assetIndex], Parent());
         if (auto* poolable = dynamic_cast<IPoolable*>(instance.Get())) poolable->Init(this);
+        timesHandedOut.try_emplace(instance.Get(), 0);
         return instance;
     }
 

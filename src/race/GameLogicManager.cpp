@@ -62,6 +62,9 @@ GameLogicManager::~GameLogicManager() {
 void GameLogicManager::Init(Ref<GameLogicData> data) {
     cameraFollower = SceneObject::Create("CamFollower");
     gameLogicData = std::move(data);
+    // Every racer may be out at once.
+    crashTimers.reserve(gameLogicData->PlaybackDatas.size() + 1);
+    slowDownCrashTimers.reserve(gameLogicData->PlaybackDatas.size() + 1);
     for (const auto& module : modules) module->Init(*gameLogicData);
     Physics::SetAutoStep(false);
     for (const auto& object : Scenes::TopObjects()) Rendering::Prewarm(*object);

@@ -1,3 +1,4 @@
+#include "base/CosmeticRandom.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -8,6 +9,7 @@
 #include "race/camera/CameraShakeSystem.h"
 #include "race/camera/ParabolicReflection.h"
 #include "race/camera/Posteffect.h"
+#include "race/road/RoadManager.h"
 #include "race/studio/Screenshooter.h"
 #include "race/visual/VehicleModel.h"
 #include "tests/race/RaceFixture.h"
@@ -18,20 +20,21 @@ namespace {
 TEST(CameraShake, FadesOutFreezesWhenDisabledAndNeedsSpeedIfBasedOnIt) {
     CameraShakeSystem system;
     const auto shake = system.AddShake({.frequency = 1.3f, .amplitudeX = 2, .amplitudeY = 2, .duration = 1.5f});
-    system.AddShake({10, 5, 5, CameraShakeSystem::Shake::Forever, true});
+    const auto permanent = system.AddShake({10, 5, 5, CameraShakeSystem::Shake::Forever, true});
     for (int step = 0; step < 3; ++step) system.Update(0, 0.25f);
     const Vec3 offset = system.currentOffset;
-    EXPECT_EQ(offset, shake->currentOffset);
+    EXPECT_EQ(offset, system.Find(shake)->currentOffset);
     EXPECT_THAT(glm::length(offset), testing::AllOf(testing::Gt(0), testing::Lt(0.71f)));
 
-    shake->isEnabled = false;
+    system.Find(shake)->isEnabled = false;
     system.Update(0, 5);
     EXPECT_EQ(system.currentOffset, offset);
-    shake->isEnabled = true;
+    system.Find(shake)->isEnabled = true;
     system.Update(0, 0.75f);
     EXPECT_EQ(system.currentOffset, Vec3());
     system.Update(0, 0.5f);
-    EXPECT_EQ(shake.use_count(), 1) << "it has left the list";
+    EXPECT_EQ(system.Find(shake), nullptr) << "it has left the list";
+    EXPECT_NE(system.Find(permanent), nullptr);
 }
 
 TEST(Posteffect, NewBlendOfTheGradingEndsTheRunningOne) {
@@ -116,9 +119,34 @@ TEST_F(RaceCamera, CrashIsFollowedAndTheOutroSetsTheCarRight) {
     Hold({}, 2.5f);
     EXPECT_FALSE(Player().IsCrash);
     EXPECT_NEAR(glm::length(Car().Model->LocalPosition()), 0, 1e-3f);
-    EXPECT_NEAR(Offset().z, 3, 1e-3f);
+    EXPECT_NEAR(Offset().z, 3, 0.02f) << "give or take the bend of the road";
     EXPECT_NEAR(Eye().EulerAngles().z, 15, 0.01f);
     EXPECT_TRUE(Sees(Car()));
+}
+
+TEST_F(RaceCamera, OutroKeepsUnderTunnelsAndBridgesThatMayComeAfterTheFinish) {
+    // The first arena's road passes through a tunnel 120 m after the first of these finishes.
+    for (auto [length, isCovered] : {std::pair{2560, true}, {3500, false}}) {
+        setup = {.Arena = ArenaType::Arena1, .TrackLength = length, .Seed = 3, .Lane = 1};
+        Start();
+        race->Run();
+        float highest = 0, aside = 0;
+        for (int draw = 1; draw <= 4; ++draw) {
+            CosmeticRandom::Seed(draw);
+            Cameras().ShowOutroCamera();
+            race->Step();
+            highest = std::max(highest, Offset().y);
+            const Vec3 eye = Eye().Position();
+            const Vec3 lane = Module<RoadManager>().DrawnPosition({Car().Owner()->Position().x, 0, eye.z});
+            aside = std::max(aside, std::abs(eye.x - lane.x));
+        }
+        EXPECT_LT(aside, 1.6f) << "beside the car's lane, as the shaders bend it";
+        EXPECT_GT(aside, 1.4f);
+        if (isCovered)
+            EXPECT_LE(highest, 5) << length;
+        else
+            EXPECT_GT(highest, 6) << length;
+    }
 }
 
 TEST_F(RaceCamera, LowQualitySeesLessAndHasReflectionsOnlyInTheIntro) {

@@ -5,6 +5,7 @@
 #include "race/road/CurveShaderFeed.h"
 #include "race/road/RoadData.h"
 #include "race/road/RoadManager.h"
+#include "race/road/RoadTrigger.h"
 #include "race/road/SplineMover.h"
 #include "tests/race/RaceFixture.h"
 
@@ -103,6 +104,42 @@ TEST_F(Road, SegmentsChainAheadAndTheirZonesSwitchTheLights) {
         HoldUntil(Gas, [&] { return Car().DistanceTaken > distance; });
         EXPECT_EQ(lights->IsActive(), isLit);
     }
+}
+
+/// A mark for each segment in the order of the road: whether its triggers still act.
+std::string ArmedSegments() {
+    auto segments = Scenes::Find("Roads")->GetComponentsInChildren<RoadData>();
+    std::ranges::sort(segments, {}, [](const auto& segment) { return segment->Owner()->Position().z; });
+    std::string marks;
+    for (const auto& segment : segments) {
+        const auto triggers = segment->Owner()->GetComponentsInChildren<RoadTrigger>();
+        marks += std::ranges::all_of(
+                     triggers,
+                     [](const auto& trigger) { return trigger->template GetComponent<BoxCollider>()->IsEnabled(); })
+                     ? '#'
+                     : '.';
+    }
+    return marks;
+}
+
+TEST_F(Road, TriggersGoOffOnceTheLastRacerIsPast) {
+    setup.Opponents = MakeBots(1, 1);
+    StartOnEmptyRoad();
+    Module<VehicleManager>().HideCarsForTutorial();
+    HoldUntil(Gas, [&] { return Car().DistanceTaken > 1300; });
+    // The player is past the first five segments; the opponent decides.
+    const auto passedBy = [](float distance) {
+        std::string marks;
+        for (float end = 200; end <= 1200; end += 200) marks += end <= distance ? '.' : '#';
+        return marks;
+    };
+    EXPECT_EQ(ArmedSegments().substr(0, 6), passedBy(Opponent(0).DistanceTaken)) << "the opponent waits behind";
+    EXPECT_LT(Opponent(0).DistanceTaken, 600);
+
+    Module<VehicleManager>().ShowCarsForTutorial(900);
+    Hold({}, 0.5f);
+    EXPECT_EQ(ArmedSegments().substr(0, 6), passedBy(Opponent(0).DistanceTaken));
+    EXPECT_EQ(ArmedSegments().substr(0, 6), "....##");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/CosmeticRandom.h"
 #include "data/arenas/ArenaData.h"
 #include "race/powerups/PowerupManager.h"
+#include "race/powerups/PowerupModel.h"
 #include "tests/race/RaceFixture.h"
 
 namespace vx::test {
@@ -24,6 +25,14 @@ uint64_t HashOfState(const StandaloneRace& race) {
     return hash;
 }
 
+/// Of each pool of traffic models, and then of the pickups.
+std::vector<size_t> ModelCounts() {
+    std::vector<size_t> counts;
+    for (const auto& [hash, pool] : Module<TrafficManager>().Models()) counts.push_back(pool->InstanceCount());
+    counts.push_back(Module<PowerupManager>().Models()->InstanceCount());
+    return counts;
+}
+
 TEST_F(WholeRace, EveryArenaIsRacedToItsEndAgainstAReplayAndTwoBots) {
     StandaloneRace::Tally all;
     bool sawPolice = false;
@@ -38,8 +47,10 @@ TEST_F(WholeRace, EveryArenaIsRacedToItsEndAgainstAReplayAndTwoBots) {
         Start();
         for (const TrafficCarData* car : Module<TrafficManager>().Lanes().carDatas)
             sawPolice |= car->ID.CarType == CarType::Police;
+        const std::vector<size_t> models = ModelCounts();
 
         EXPECT_TRUE(race->Run().Finished);
+        EXPECT_EQ(ModelCounts(), models) << "all the traffic and pickups in sight had models from the start";
         EXPECT_EQ(Logic().Data().PlayerStartLaneIndex, 3) << "the only free lane";
         EXPECT_NEAR(Car().Model->Position().z, static_cast<float>(arena->TrackLenth), 6);
         EXPECT_EQ(Logic().VehicleResults().size(), 4u);

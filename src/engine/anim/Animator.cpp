@@ -31,6 +31,17 @@ void Animator::OnLoaded() {
                 throw std::runtime_error("clip '" + own.name + "': there is no node named '" + track.node + "'");
 }
 
+/// Copies are made as a scene loads; pooled ones play their clips over and over, and should not allocate the first
+/// time.
+void Animator::OnCloned(const Component&) {
+    size_t mostTracks = 0;
+    for (const Animator* each = this; each;) {
+        for (const AnimationClip& own : each->clips) mostTracks = std::max(mostTracks, own.tracks.size());
+        each = each->library ? each->library->Root()->GetComponent<Animator>().Get() : nullptr;
+    }
+    nodes.reserve(mostTracks);
+}
+
 const AnimationClip* Animator::FindClip(std::string_view name) const {
     if (const auto own = std::ranges::find(clips, name, &AnimationClip::name); own != clips.end()) return &*own;
     return library ? library->Root()->GetComponent<Animator>()->FindClip(name) : nullptr;
@@ -51,7 +62,7 @@ Ref<SceneObject> Animator::NodeOf(const ClipTrack& track) const {
 bool Animator::Play(std::string_view name) {
     const AnimationClip* wanted = name.empty() ? DefaultClip() : FindClip(name);
     if (!wanted || !IsAlive()) return false;
-    const TaskSource<> replaced = std::exchange(ended, {});
+    const std::optional<TaskSource<>> replaced = std::exchange(ended, std::nullopt);
     playing = wanted;
     ++playCount;
     time = 0;
@@ -59,20 +70,20 @@ bool Animator::Play(std::string_view name) {
     nodes.clear();
     for (const ClipTrack& track : playing->tracks) nodes.emplace_back(NodeOf(track));
     Sample();
-    replaced.SetResult();
+    if (replaced) replaced->SetResult();
     return true;
 }
 
 Task<> Animator::PlayToEnd(std::string_view name) {
     if (!Play(name)) return {};
     // A clip on an object that is switched off does not advance, and nobody should wait for it.
-    return IsRunning() && playing ? ended.GetTask() : Task<>();
+    return IsRunning() && playing ? ended.emplace().GetTask() : Task<>();
 }
 
 void Animator::Stop() {
     playing = nullptr;
     ++playCount;
-    std::exchange(ended, {}).SetResult();
+    if (const auto stopped = std::exchange(ended, std::nullopt)) stopped->SetResult();
 }
 
 void Animator::SetTime(float seconds) {

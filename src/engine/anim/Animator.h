@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "base/Event.h"
 #include "base/Task.h"
@@ -42,6 +43,7 @@ public:
     Event<const ClipEvent&> OnEvent;
 
     void OnLoaded() override;
+    void OnCloned(const Component& original) override;
     void OnEnable() override;
     void OnUpdate(float deltaTime) override;
     void OnDisable() override { Stop(); }
@@ -70,7 +72,8 @@ private:
     float time = 0;
     float eventsRaisedTo = 0;
     int playCount = 0;
-    TaskSource<> ended;
+    /// Made only for someone who waits, as clips start and stop in every frame of a race.
+    std::optional<TaskSource<>> ended;
 
     BOOST_DESCRIBE_CLASS(Animator, (Component), (), (), (clips, library, clip, autoplay, realTime, speed))
 };

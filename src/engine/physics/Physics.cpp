@@ -13,6 +13,13 @@ public:
         return world;
     }
 
+    PhysicsWorld() {
+        Boxes.reserve(Room);
+        bodies.reserve(Room);
+        contacts.reserve(Room);
+        previous.reserve(Room);
+    }
+
     void Add(BoxCollider& box) {
         box.order = ++lastOrder;
         box.MarkJump();
@@ -38,6 +45,10 @@ public:
     bool AutoStep = true;
 
 private:
+    /// More boxes, and contacts, than a race has at once with its traffic in sight, so that a step allocates nothing as
+    /// cars come and go.
+    static constexpr size_t Room = 256;
+
     using PairKey = std::pair<uint64_t, uint64_t>;
     using Hook = void (TriggerListener::*)(BoxCollider&);
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "race/camera/CameraSetup.h"
+#include "race/road/RoadManager.h"
 #include "race/vehicles/PlayerVehicleController.h"
 #include "race/vehicles/VehicleLogic.h"
 #include "race/visual/VehicleModel.h"
@@ -49,7 +50,11 @@ CameraModeIngame::CameraModeIngame(Ref<VehicleLogic> vehicle, Ref<PlayerVehicleC
     shakePos.AddShake({0.03f, 0.4f, 0.4f, Shake::Forever, true});
     nitroShakePos = shakePos.AddShake(Jolt(20, 0.1f, Shake::Forever));
     nitroShakeRot = shakeRot.AddShake(Jolt(0, 0.03f, Shake::Forever));
-    nitroShakePos->isEnabled = nitroShakeRot->isEnabled = false;
+    ShakeOnNitro(false);
+}
+
+void CameraModeIngame::ShakeOnNitro(bool on) {
+    shakePos.Find(nitroShakePos)->isEnabled = shakeRot.Find(nitroShakeRot)->isEnabled = on;
 }
 
 int CameraModeIngame::NextPreset() {
@@ -90,7 +95,7 @@ void CameraModeIngame::LateUpdate(float deltaTime) {
     Place(speedShare, deltaTime);
     Aim(speedShare, deltaTime);
     Zoom(speedShare, deltaTime);
-    nitroShakePos->isEnabled = nitroShakeRot->isEnabled = IsNitroOn();
+    ShakeOnNitro(IsNitroOn());
     camera->SetMotionIntensity(speedShare);
     camera->SetSnowSpeed(speedShare);
 }
@@ -115,7 +120,8 @@ void CameraModeIngame::Place(float speedShare, float deltaTime) {
 
     Vec3 position = car.Position() - forward * (smoothDst + speedShare * 0.5f) + car.Right() * (smoothSide * 0.35f) +
                     Axis::Up * Settings().height;
-    if (isCrash) position += Vec3(0, crashDistance / 20, crashDistance);
+    // The crash camera flies far ahead, where the road is drawn bent away from its straight line.
+    if (isCrash) position = RoadManager::DrawnInRace(position + Vec3(0, crashDistance / 20, crashDistance));
 
     if (controller->ActualGear > lastGear) shakePos.AddShake(Jolt(10, 0.1f, 1.5f));
     lastGear = controller->ActualGear;

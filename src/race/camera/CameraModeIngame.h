@@ -40,6 +40,7 @@ private:
     void Place(float speedShare, float deltaTime);
     void Aim(float speedShare, float deltaTime);
     void Zoom(float speedShare, float deltaTime);
+    void ShakeOnNitro(bool on);
 
     Ref<VehicleLogic> vehicle;
     Ref<PlayerVehicleController> controller;
@@ -47,7 +48,8 @@ private:
     int preset;
 
     CameraShakeSystem shakePos, shakeRot;
-    std::shared_ptr<CameraShakeSystem::Shake> nitroShakePos, nitroShakeRot;
+    /// Permanent, so never missing.
+    CameraShakeSystem::Handle nitroShakePos, nitroShakeRot;
     std::optional<Handover> handover;
     float elapsedTime = 0;
     /// The car's direction, smoothed and level.

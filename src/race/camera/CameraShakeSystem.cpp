@@ -1,11 +1,13 @@
 #include "race/camera/CameraShakeSystem.h"
 
+#include <algorithm>
+
 #include "base/CosmeticRandom.h"
 
 namespace vx {
 
-CameraShakeSystem::Shake::Shake(const Params& params)
-    : p(params), durationLeft(params.duration), tick(static_cast<float>(CosmeticRandom::Range(-100, 100))) {}
+CameraShakeSystem::Shake::Shake(const Params& params, uint32_t id)
+    : p(params), durationLeft(params.duration), tick(static_cast<float>(CosmeticRandom::Range(-100, 100))), id(id) {}
 
 void CameraShakeSystem::Shake::Update(float speedMul, float deltaTime) {
     if (!isEnabled) return;
@@ -21,17 +23,22 @@ bool CameraShakeSystem::Shake::IsExpired() const {
     return durationLeft <= -0.5f;
 }
 
-std::shared_ptr<CameraShakeSystem::Shake> CameraShakeSystem::AddShake(const Shake::Params& params) {
-    return shakes.emplace_back(std::make_shared<Shake>(params));
+CameraShakeSystem::Handle CameraShakeSystem::AddShake(const Shake::Params& params) {
+    return Handle{shakes.emplace_back(params, ++lastId).id};
+}
+
+CameraShakeSystem::Shake* CameraShakeSystem::Find(Handle handle) {
+    const auto found = std::ranges::find(shakes, static_cast<uint32_t>(handle), &Shake::id);
+    return found != shakes.end() ? &*found : nullptr;
 }
 
 void CameraShakeSystem::Update(float speedMul, float deltaTime) {
     currentOffset = {};
-    for (const auto& shake : shakes) {
-        shake->Update(speedMul, deltaTime);
-        currentOffset += shake->currentOffset;
+    for (Shake& shake : shakes) {
+        shake.Update(speedMul, deltaTime);
+        currentOffset += shake.currentOffset;
     }
-    std::erase_if(shakes, [](const auto& shake) { return shake->IsExpired(); });
+    std::erase_if(shakes, [](const Shake& shake) { return shake.IsExpired(); });
 }
 
 }  // namespace vx

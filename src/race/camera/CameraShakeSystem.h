@@ -1,7 +1,7 @@
 /// Sums any number of noise shakes into one offset a frame, which the owner applies to its camera.
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <vector>
 
 #include "base/Math.h"
@@ -24,7 +24,7 @@ public:
         /// A duration that makes a shake a permanent layer.
         static constexpr float Forever = 99999;
 
-        explicit Shake(const Params& params);
+        Shake(const Params& params, uint32_t id);
         void Update(float speedMul, float deltaTime);
         bool IsExpired() const;
 
@@ -33,18 +33,32 @@ public:
         Vec3 currentOffset;
 
     private:
+        friend class CameraShakeSystem;
+
         Params p;
         float durationLeft;
         float tick;
+        uint32_t id;
     };
 
-    std::shared_ptr<Shake> AddShake(const Shake::Params& params);
+    /// Names a shake that its owner keeps, to switch it on and off.
+    enum class Handle : uint32_t {};
+    /// Shakes come and go with gear changes and crashes; up to this many at once take no memory of their own.
+    static constexpr size_t Room = 16;
+
+    CameraShakeSystem() { shakes.reserve(Room); }
+
+    Handle AddShake(const Shake::Params& params);
+    /// Null once the shake has run out and left the list.
+    Shake* Find(Handle handle);
     void Update(float speedMul, float deltaTime);
 
     Vec3 currentOffset;
 
 private:
-    std::vector<std::shared_ptr<Shake>> shakes;
+    /// In the order added.
+    std::vector<Shake> shakes;
+    uint32_t lastId = 0;
 };
 
 }  // namespace vx

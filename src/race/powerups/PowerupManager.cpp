@@ -24,6 +24,22 @@ constexpr float EmptyEnd = 2500;
 constexpr float GenerateDistance = 300;
 constexpr float RemoveDistance = -100;
 
+/// The most pickups within one stretch in sight. They all drift at one speed, so the gaps keep, but for those that
+/// come round from the end of the road to its start.
+int PeakInSight(const std::vector<Pickup>& pickups, float roadLength) {
+    std::vector<float> along;
+    for (const Pickup& pickup : pickups) along.push_back(pickup.Distance);
+    std::ranges::sort(along);
+    for (size_t i = 0, count = along.size(); i < count; ++i) along.push_back(along[i] + roadLength);
+    int peak = 0;
+    for (auto first = along.begin(), last = along.begin(); last != along.end(); ++last) {
+        while (*last - *first > GenerateDistance - RemoveDistance) ++first;
+        peak = std::max(peak, static_cast<int>(last - first + 1));
+    }
+    // One that comes into sight may be handed a model in the step before one that leaves gives its back.
+    return std::min(peak + 1, static_cast<int>(pickups.size()));
+}
+
 }  // namespace
 
 std::vector<Pickup> PowerupManager::InitDatas(const ArenaData& arena, int32_t seed, float roadLength) {
@@ -55,9 +71,11 @@ void PowerupManager::Init(GameLogicData& data) {
     InitPowerupPool();
 }
 
+/// Every model that will be in sight at once is made now.
 void PowerupManager::InitPowerupPool() {
+    const int count = PeakInSight(powerupDatas, roadLength);
     if (const auto& model = GameLogicManager::GetModule<AssetLoader>()->PowerupModels.at(PowerupType::Nitro))
-        models = Pool<PowerupModel>::GetPool({model}, {.MinInstanceCount = 3, .MaxInstanceCount = 100});
+        models = Pool<PowerupModel>::GetPool({model}, {.MinInstanceCount = count, .MaxInstanceCount = 100});
 }
 
 void PowerupManager::Update(float deltaTime) {

@@ -33,6 +33,8 @@ public:
     void Update(float deltaTime) override;
 
     const std::vector<Pickup>& Pickups() const { return powerupDatas; }
+    /// Null in a world without pickups.
+    const Pool<PowerupModel>* Models() const { return models.Get(); }
 
 private:
     void InitPowerupPool();

@@ -1,5 +1,6 @@
 #include "race/road/RoadData.h"
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentType.h"
 #include "race/GameLogicManager.h"
@@ -37,7 +38,14 @@ void RoadData::Init(const Ref<IPool>& pool) {
             material = replacement;
         }
     }
+    triggers = Owner()->GetComponentsInChildren<BoxCollider>();
     GameLogicManager::GameStateChanged.Add({this, &RoadData::OnGameStateChanged});
+}
+
+void RoadData::DisableTriggers() {
+    // The reflection copy, and any trigger in it, is gone on low quality.
+    for (const auto& box : triggers)
+        if (box->IsAlive()) box->SetEnabled(false);
 }
 
 /// On low quality only the intro has reflections.

@@ -6,6 +6,8 @@
 
 namespace vx {
 
+class BoxCollider;
+
 /// A stretch, such as a tunnel, where cars show their lights. In metres from the segment's origin.
 struct NightLightZone {
     float Start = 0, End = 0;
@@ -16,6 +18,8 @@ class RoadData final : public PoolItem {
 public:
     /// Makes the copy of the model that the reflection cameras see.
     void Init(const Ref<IPool>& pool) override;
+    /// Once the last racer is past the segment, its triggers only cost time.
+    void DisableTriggers();
 
     Ref<SceneObject> Model;
     /// Where the next segment starts.
@@ -27,6 +31,7 @@ private:
     void OnGameStateChanged(GameState state);
 
     Ref<SceneObject> parabolic;
+    std::vector<Ref<BoxCollider>> triggers;
 
     BOOST_DESCRIBE_CLASS(RoadData, (PoolItem), (Model, ConnectionPoint, Zones, RoadLength), (), ())
 };

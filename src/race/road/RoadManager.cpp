@@ -2,7 +2,6 @@
 
 #include "data/arenas/WorldData.h"
 #include "engine/anim/Animator.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/effects/Lights.h"
 #include "race/AssetLoader.h"
@@ -20,6 +19,8 @@ constexpr float RoadAhead = 1200;
 constexpr float RoadBehind = 100;
 constexpr float FlyByInterval = 20;
 constexpr int FlyByClips = 5;
+/// The layouts keep their first segments free of anything that passes over the road.
+constexpr int32_t OpenSegments = 4;
 
 void SetSkyAndFog(const WorldData& world, const AssetLoader& assets) {
     Environment& environment = Environment::Current();
@@ -69,6 +70,8 @@ void RoadManager::Init(GameLogicData& raceData) {
 
 /// Every segment of the race is made now, so that none is made while it runs.
 void RoadManager::InitPools(const AssetLoader& assets) {
+    roads.reserve(data->RoadSegmentIndexes.size());
+    roadIndexes.reserve(data->RoadSegmentIndexes.size());
     const auto roadParent = SceneObject::Create("Roads");
     for (int index = 0; const auto& segment : assets.RoadSegments) {
         const auto uses = static_cast<int>(std::ranges::count(data->RoadSegmentIndexes, index));
@@ -96,6 +99,7 @@ void RoadManager::SetEnvironment(const AssetLoader& assets) {
 void RoadManager::AddFollowers(const AssetLoader& assets) {
     const Ref<SceneObject>& follower = GameLogicManager::Instance()->CameraFollower();
     if (assets.Helicopter) helicopter = Instantiate(assets.Helicopter, follower)->GetComponentInChildren<Animator>();
+    for (int clip = 1; clip <= FlyByClips; ++clip) flyBys.push_back(fmt::format("Helicopter_Fly_0{}", clip));
     for (const auto& sound : {assets.PoliceRadio, assets.PoliceSiren})
         if (sound) Instantiate(sound, follower);
 }
@@ -121,29 +125,32 @@ void RoadManager::Generate(Vec3 position) {
     while (actualIDX < indexes.size() && glm::distance(roadEnd, position) < RoadAhead) {
         const auto pool = segmentPools.find(indexes[actualIDX++]);
         if (pool == segmentPools.end()) continue;
-        const SceneObject& end =
-            *activeRoads.emplace_back(pool->second->Spawn(roadEnd, roadEndRotation))->ConnectionPoint;
+        roadIndexes.push_back(pool->first);
+        const SceneObject& end = *roads.emplace_back(pool->second->Spawn(roadEnd, roadEndRotation))->ConnectionPoint;
         roadEnd = end.Position();
         roadEndRotation = end.Rotation();
     }
 }
 
+std::span<const Ref<RoadData>> RoadManager::ActiveRoads() const {
+    return std::span(roads).subspan(firstActive);
+}
+
 void RoadManager::Remove(float playerDistance) {
-    if (activeRoads.empty() || activeRoads.front()->RoadLength + RoadBehind >= playerDistance - droppedLength) return;
-    droppedLength += activeRoads.front()->RoadLength;
-    droppedRoads.push_back(activeRoads.front());
-    activeRoads.pop_front();
+    if (firstActive == roads.size() || roads[firstActive]->RoadLength + RoadBehind >= playerDistance - droppedLength)
+        return;
+    droppedLength += roads[firstActive++]->RoadLength;
 }
 
 /// Otherwise every step would cost more, the more road lay behind.
 void RoadManager::RetireTriggers(const VehicleManager& vehicles) {
-    if (droppedRoads.empty()) return;
-    const RoadData& road = *droppedRoads.front();
+    if (firstArmed == firstActive) return;
+    RoadData& road = *roads[firstArmed];
     const float end = road.ConnectionPoint->Position().z;
     for (const auto& opponent : vehicles.GetOpponentVehicles())
         if (opponent->DistanceTaken < end) return;
-    for (const auto& box : road.Owner()->GetComponentsInChildren<BoxCollider>()) box->SetEnabled(false);
-    droppedRoads.pop_front();
+    road.DisableTriggers();
+    ++firstArmed;
 }
 
 void RoadManager::UpdateHelicopter(float deltaTime) {
@@ -151,11 +158,11 @@ void RoadManager::UpdateHelicopter(float deltaTime) {
     heliTimer += deltaTime;
     if (heliTimer <= FlyByInterval) return;
     heliTimer = 0;
-    helicopter->Play(fmt::format("Helicopter_Fly_0{}", CosmeticRandom::Range(1, FlyByClips + 1)));
+    helicopter->Play(flyBys[static_cast<size_t>(CosmeticRandom::Range(0, FlyByClips))]);
 }
 
 bool RoadManager::IsNightLightZone(float dist) const {
-    for (const auto& road : activeRoads) {
+    for (const auto& road : ActiveRoads()) {
         const float along = dist - road->Owner()->Position().z;
         for (const NightLightZone& zone : road->Zones)
             if (along >= zone.Start && along <= zone.End) return true;
@@ -163,8 +170,21 @@ bool RoadManager::IsNightLightZone(float dist) const {
     return false;
 }
 
+bool RoadManager::MayBeCovered(float from, float to) const {
+    for (size_t place = 0; place < roads.size(); ++place) {
+        const float start = roads[place]->Owner()->Position().z;
+        if (start < to && start + roads[place]->RoadLength > from && roadIndexes[place] >= OpenSegments) return true;
+    }
+    return false;
+}
+
 Vec3 RoadManager::DrawnPosition(Vec3 position) const {
     return curveFeed ? curveFeed->Bend(position) : position;
+}
+
+Vec3 RoadManager::DrawnInRace(Vec3 position) {
+    const auto* road = GameLogicManager::GetModule<RoadManager>();
+    return road ? road->DrawnPosition(position) : position;
 }
 
 }  // namespace vx

@@ -11,6 +11,11 @@ namespace vx {
 
 VX_COMPONENT(RoadTrigger);
 
+void RoadTrigger::OnWake() {
+    if (const auto* race = GameLogicManager::Instance(); race && TriggerType == RoadTriggerType::FinishLine)
+        vehicles.reserve(race->Data().PlaybackDatas.size() + 1);
+}
+
 void RoadTrigger::OnTriggerEnter(BoxCollider& other) {
     const auto racer = other.Owner()->GetComponentInParent<VehicleLogic>();
     if (TriggerType == RoadTriggerType::FinishLine) {

@@ -12,6 +12,8 @@ VX_ENUM(RoadTriggerType, StartLine = 0, FinishLine = 1, NightLightZoneStart = 2,
 
 class RoadTrigger final : public Component, public TriggerListener {
 public:
+    /// A racer's finish is an ordinary step for the others, which should not allocate.
+    void OnWake() override;
     void OnTriggerEnter(BoxCollider& other) override;
 
     RoadTriggerType TriggerType = RoadTriggerType::StartLine;

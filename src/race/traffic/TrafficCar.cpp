@@ -33,12 +33,16 @@ void TrafficCar::Init(const Ref<IPool>& owningPool) {
         if (auto material = renderer->OwnMaterial()) materials.push_back(std::move(material));
     if (const auto* loader = GameLogicManager::GetModule<AssetLoader>()) roadLightmaps = loader->RoadLightmaps;
     SetLightmap(0);
+    // A material makes room for a value the first time that it is given one.
+    if (!Colors.empty()) Paint(Colors.front());
 }
 
 void TrafficCar::Activate() {
-    if (Colors.empty()) return;
+    if (!Colors.empty()) Paint(ListUtils::GetRandom(Colors));
+}
+
+void TrafficCar::Paint(const ColorPair& paint) {
     static const PropertyId mainColor("_Color"), candyColor("_CandyColor");
-    const ColorPair paint = ListUtils::GetRandom(Colors);
     for (const auto& material : materials) {
         material->SetColor(mainColor, paint.MainColor);
         material->SetColor(candyColor, paint.CandyColor);

@@ -37,6 +37,7 @@ public:
 
 private:
     void SetLightmap(size_t index);
+    void Paint(const ColorPair& paint);
 
     OptionalRef<SceneObject> NightLights;
     std::vector<Ref<SceneObject>> BrakeLights, BlinksL, BlinksR;

@@ -14,9 +14,27 @@ namespace {
 /// A car has a model between these distances from the player.
 constexpr float GenerateDistance = 700;
 constexpr float RemoveDistance = -100;
+/// Faster cars catch up with slower ones, so a stretch may come to hold more than the layout put in it.
+constexpr int BunchingRoom = 3;
 
 void Hide(TrafficCarData& car) {
     if (const auto model = std::exchange(car.CarModel, nullptr)) model->DeSpawn(0);
+}
+
+/// By `CarID::Hash`, the most cars of a model that the layout puts within one stretch in sight.
+std::map<int, int> PeakInSight(const TrafficLanes& lanes) {
+    std::map<int, std::vector<float>> distances;
+    for (const TrafficCarData* car : lanes.carDatas) distances[car->ID.Hash()].push_back(car->Distance);
+    std::map<int, int> peaks;
+    for (auto& [hash, along] : distances) {
+        std::ranges::sort(along);
+        int& peak = peaks[hash];
+        for (auto first = along.begin(), last = along.begin(); last != along.end(); ++last) {
+            while (*last - *first > GenerateDistance - RemoveDistance) ++first;
+            peak = std::max(peak, static_cast<int>(last - first + 1));
+        }
+    }
+    return peaks;
 }
 
 }  // namespace
@@ -40,12 +58,16 @@ void TrafficManager::Init(GameLogicData& data) {
     InitCarPools(assets);
 }
 
+/// As many models are made now as will be in sight at once, so that none is made during the race.
 void TrafficManager::InitCarPools(const AssetLoader& assets) {
-    const auto addPools = [this](CarType type, const std::vector<Ref<TrafficCar>>& models) {
+    const std::map<int, int> peaks = PeakInSight(*lanes);
+    const auto addPools = [&](CarType type, const std::vector<Ref<TrafficCar>>& models) {
         for (CarID id{type}; const auto& model : models) {
+            const auto peak = peaks.find(id.Hash());
+            const int count = peak != peaks.end() ? peak->second + BunchingRoom : 0;
             if (model)
                 carModels[id.Hash()] =
-                    Pool<TrafficCar>::GetPool({model}, {.MinInstanceCount = 3, .MaxInstanceCount = 100});
+                    Pool<TrafficCar>::GetPool({model}, {.MinInstanceCount = count, .MaxInstanceCount = 100});
             ++id.IDX;
         }
     };

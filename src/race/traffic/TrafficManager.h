@@ -10,6 +10,7 @@
 namespace vx {
 
 class AssetLoader;
+class TrafficCar;
 class RoadManager;
 class VehicleLogic;
 struct MissionData;
@@ -31,6 +32,7 @@ public:
     void DestroyTraffic();
 
     TrafficLanes& Lanes() { return *lanes; }
+    const std::map<int, Ref<Pool<TrafficCar>>>& Models() const { return carModels; }
     const TrafficLanes& Lanes() const { return *lanes; }
 
 private:

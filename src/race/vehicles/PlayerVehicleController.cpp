@@ -292,10 +292,11 @@ void PlayerVehicleController::UpdateRevive(float deltaTime) {
         vehicle->SetRevive(false);
 }
 
+/// Asks only for the traffic's layer, which is mostly empty around the car, so that the answer needs no memory.
 bool PlayerVehicleController::CheckTrafficCollider() const {
     const BoxCollider& hitBox = vehicle->VCollider->Box();
     return std::ranges::any_of(
-        Physics::OverlapBox(hitBox.Owner()->Position(), hitBox.Size * 0.5f),
+        Physics::OverlapBox(hitBox.Owner()->Position(), hitBox.Size * 0.5f, {}, LayerMask::Only(TrafficCar::Layer)),
         [](const auto& box) { return !!box->Owner()->template GetComponentInParent<TrafficCar>(); });
 }
 

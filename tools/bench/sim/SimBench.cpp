@@ -29,6 +29,21 @@ void operator delete(void* memory, size_t) noexcept {
 namespace vx::bench {
 namespace {
 
+/// Tells the frames in which a crash begins or ends, or the race moves to another state. Those may allocate; all
+/// others, the ordinary driving among traffic, near misses, pickups and the other racers' finishes, should not.
+class EventWatch final : public Object {
+public:
+    void Listen() {
+        GameLogicManager::Crash.Add({this, [this](VehicleLogic&, bool, Vec3) { happened = true; }});
+        GameLogicManager::GameStateChanged.Add({this, [this](GameState) { happened = true; }});
+    }
+    /// And forgets it.
+    bool Happened() { return std::exchange(happened, false); }
+
+private:
+    bool happened = false;
+};
+
 void MeasureSimulation() {
     LoadRaceContent();
     // The densest traffic, against one replay and two bots.
@@ -46,20 +61,29 @@ void MeasureSimulation() {
     const auto race = StandaloneRace::Create(setup);
     while (race->Logic().State() == GameState::Intro) race->Frame();
     std::vector<double> steps;
-    double allocatingSteps = 0;
+    const auto events = MakeRef<EventWatch>();
+    events->Listen();
+    double steadySteps = 0, allocatingSteps = 0, eventSteps = 0;
     while (!race->IsFinished()) {
+        bool allocated = false;
         steps.push_back(SecondsOf([&] {
             const size_t before = allocations;
             race->Frame();
-            if (allocations != before) ++allocatingSteps;
+            allocated = allocations != before;
         }));
+        if (events->Happened()) {
+            ++eventSteps;
+        } else {
+            ++steadySteps;
+            allocatingSteps += allocated;
+        }
     }
 
     const double total = std::accumulate(steps.begin(), steps.end(), 0.0);
     const ptrdiff_t fifth = std::ssize(steps) / 5;
     Report("sim_speed_x", race->Logic().ElapsedIngameTime / total, "x");
-    // Those in which something happens: a gear change, a crash, a car that comes into view.
-    Report("sim_allocating_frames", 100 * allocatingSteps / static_cast<double>(steps.size()), "%");
+    Report("sim_allocating_frames", 100 * allocatingSteps / steadySteps, "%");
+    Report("sim_event_frames", eventSteps, "frames");
     // The first fifth is cheaper than all the rest, as the oncoming traffic has yet to arrive.
     Report("sim_step_early_us", Percentile({steps.begin() + fifth, steps.begin() + 2 * fifth}, 0.5) * 1e6, "us");
     Report("sim_step_late_us", Percentile({steps.end() - fifth, steps.end()}, 0.5) * 1e6, "us");

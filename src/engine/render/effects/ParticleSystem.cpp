@@ -75,6 +75,11 @@ void ParticleSystem::OnLoaded() {
         throw std::runtime_error("Duration and Lifetime must be above 0, and Rate not below");
 }
 
+/// Made now, so that an effect that starts in the middle of a race allocates nothing.
+void ParticleSystem::OnWake() {
+    particles.reserve(static_cast<size_t>(std::max(MaxParticles, 0)));
+}
+
 void ParticleSystem::OnLateUpdate(float deltaTime) {
     if (!emitting && particles.empty())
         lastPosition.reset();

@@ -59,6 +59,7 @@ public:
     void OnDisable() override;
     void OnLateUpdate(float deltaTime) override;
     void OnLoaded() override;
+    void OnWake() override;
 
 private:
     struct Particle {

@@ -8,6 +8,11 @@ namespace vx {
 
 VX_COMPONENT(TrailRenderer);
 
+/// A point a frame at most, at 60 frames a second, so that a trail in a race allocates nothing as it grows.
+void TrailRenderer::OnWake() {
+    points.reserve(static_cast<size_t>(std::max(Lifetime, 0.0f) * 60) + 2);
+}
+
 void TrailRenderer::OnDisable() {
     Renderer::OnDisable();
     Clear();

@@ -21,6 +21,7 @@ public:
 
     Bounds WorldBounds() const override;
     void Draw(size_t part, const Material& material, const Viewpoint& view) override;
+    void OnWake() override;
     void OnDisable() override;
     void OnLateUpdate(float deltaTime) override;
 
