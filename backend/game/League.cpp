@@ -15,8 +15,9 @@ namespace {
 
 constexpr double DaysInWeek = 7;
 
-/// Drawn from those whose strength suits the tier.
-std::vector<int64_t> RivalsOf(const LeagueSaveData& own) {
+/// Drawn from those whose strength suits the tier, in an order fixed by the week and the group, so that every member
+/// of a group sees the same rivals. The people in a group take the seats of the last ones drawn.
+std::vector<int64_t> RivalsOf(const LeagueSaveData& own, int64_t seats) {
     const int wanted = std::min(own.GetLeagueTierData()->GroupMemberCount - 1, Rivals::Count);
     const int poolSize = std::min(wanted * 3, Rivals::Count);
     const int topTier = ToInt(LeagueTierData::GetSortedDatas().back()->Type);
@@ -28,7 +29,7 @@ std::vector<int64_t> RivalsOf(const LeagueSaveData& own) {
     const double luck = Rivals::Luck({TimeUtils::GetSeedDateTime(own.Seed).Ticks(), own.Group});
     SeededRandom random(static_cast<int32_t>(luck * INT32_MAX));
     ListUtils::Shuffle(pool, random);
-    pool.resize(wanted);
+    pool.resize(static_cast<size_t>(std::clamp<int64_t>(seats, 0, wanted)));
     return pool;
 }
 
@@ -51,27 +52,46 @@ LeagueSaveData RivalEntry(int64_t rival, const LeagueSaveData& own, DateTime now
     return entry;
 }
 
+std::vector<BoardEntry> PeopleIn(World& world, const LeagueSaveData& own) {
+    return world.Rows.Ranking(DbTables::League, PlaceOf(own).Board);
+}
+
+/// The people of the group, `own` as given, so that a row stored before it had a place on its group's board is there
+/// too. Of equal scores the lower id comes first, whoever looks.
+std::vector<LeagueSaveData> PeopleBeside(World& world, const LeagueSaveData& own) {
+    std::vector<LeagueSaveData> people{own};
+    for (const BoardEntry& place : PeopleIn(world, own))
+        if (place.Owner != own.UserId) people.push_back(world.Rows.Get(LeagueSaveData(place.Owner, own.Seed)));
+    std::ranges::sort(people, {}, [](const LeagueSaveData& entry) { return std::pair(-entry.Score, entry.UserId); });
+    return people;
+}
+
 /// By rank. A rival wins a tie.
-std::vector<LeagueSaveData> Standings(const LeagueSaveData& own, DateTime now) {
+std::vector<LeagueSaveData> Standings(World& world, const LeagueSaveData& own, DateTime now) {
+    const std::vector<LeagueSaveData> people = PeopleBeside(world, own);
+    const int64_t seats = own.GetLeagueTierData()->GroupMemberCount - std::ssize(people);
     std::vector<LeagueSaveData> table;
-    for (const int64_t rival : RivalsOf(own)) table.push_back(RivalEntry(rival, own, now));
-    table.push_back(own);
+    for (const int64_t rival : RivalsOf(own, seats)) table.push_back(RivalEntry(rival, own, now));
+    table.insert(table.end(), people.begin(), people.end());
     std::ranges::stable_sort(table, std::greater(), &LeagueSaveData::Score);
     for (int rank = 0; LeagueSaveData & entry : table) entry.Rank = ++rank;
     return table;
 }
 
-LeagueSaveData Ranked(const LeagueSaveData& own, DateTime now) {
-    const auto table = Standings(own, now);
+LeagueSaveData Ranked(World& world, const LeagueSaveData& own, DateTime now) {
+    const auto table = Standings(world, own, now);
     return *std::ranges::find(table, own.UserId, &LeagueSaveData::UserId);
 }
 
+/// The people of a tier share the week's groups in the order in which they enter, each group filled before the next.
 LeagueSaveData FindOrJoinGroup(Player& player) {
     LeagueSaveData own(player.Id(), LeagueTierData::GetActualSeed(player.Now()));
     if (const auto stored = player.World.Rows.Find(own)) return *stored;
     own.ActualTier = player.State.Tier;
-    own.Group =
-        static_cast<int32_t>(player.World.Db.IncrementCounter("league groups " + KeyOf(own.Seed, own.ActualTier)));
+    const std::string firstOpen = "league open group " + KeyOf(own.Seed, own.ActualTier);
+    own.Group = static_cast<int32_t>(std::max<int64_t>(player.World.Db.GetCounter(firstOpen), 1));
+    while (std::ssize(PeopleIn(player.World, own)) >= own.GetLeagueTierData()->GroupMemberCount) ++own.Group;
+    player.World.Db.SetCounter(firstOpen, own.Group);
     player.World.Rows.Put(own);
     return own;
 }
@@ -96,7 +116,7 @@ void AddRace(Player& player, int32_t coinsWon) {
 void SettleFinishedWeeks(Player& player) {
     for (const auto& week : player.List<LeagueSaveData>()) {
         if (IsSettled(week) || week.Seed >= LeagueTierData::GetActualSeed(player.Now())) continue;
-        const LeagueSaveData own = Ranked(week, player.Now());
+        const LeagueSaveData own = Ranked(player.World, week, player.Now());
         const LeagueTierData& tier = *own.GetLeagueTierData();
         player.World.Rows.Put(own);
         player.State.Tier = TierAfterSeason(tier, own.Rank, tier.GroupMemberCount);
@@ -104,13 +124,13 @@ void SettleFinishedWeeks(Player& player) {
 }
 
 void SendOwn(Player& player, const LeagueSaveData& own) {
-    LeagueSaveData entry = Ranked(own, player.Now());
+    LeagueSaveData entry = Ranked(player.World, own, player.Now());
     Accounts::Introduce(player.World, entry);
     player.Out.Send(entry);
 }
 
 void SendGroup(Player& player, const LeagueSaveData& own) {
-    for (LeagueSaveData& entry : Standings(own, player.Now())) {
+    for (LeagueSaveData& entry : Standings(player.World, own, player.Now())) {
         Accounts::Introduce(player.World, entry);
         player.Out.Send(entry);
     }

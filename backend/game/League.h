@@ -1,5 +1,5 @@
-/// The weekly league. Each person races in a group of rivals, whose scores follow from the group and the clock; so only
-/// the person's own row is stored, and a past week's table never changes.
+/// The weekly league. The people of a tier share the week's groups, whose other seats rivals take; a rival's score
+/// follows from the group and the clock. So only people's rows are stored, and a past week's table never changes.
 #pragma once
 
 #include "backend/game/Player.h"

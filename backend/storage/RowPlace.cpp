@@ -85,7 +85,7 @@ RowPlace PlaceOf(const ReadMessageSaveData& row) {
 }
 
 RowPlace PlaceOf(const LeagueSaveData& row) {
-    return {DbTables::League, row.UserId, KeyOf(row.Seed)};
+    return {DbTables::League, row.UserId, KeyOf(row.Seed), KeyOf(row.Seed, row.ActualTier, row.Group), row.Score};
 }
 
 RowPlace PlaceOf(const GlobalLeaderboardSaveData& row) {

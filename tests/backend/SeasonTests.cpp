@@ -1,6 +1,8 @@
 /// What days, weeks and months do to the players, the rivals and their clans.
+#include <map>
 #include <set>
 
+#include "backend/game/Rivals.h"
 #include "data/economy/IAPData.h"
 #include "data/economy/MonthlyCardData.h"
 #include "data/social/ClanData.h"
@@ -49,6 +51,47 @@ TEST_F(Seasons, ABusyWeekPromotesAndAnIdleOneDemotes) {
     for (int race = 0; race < 15; ++race) player.Race(ArenaType::Arena6);
     EXPECT_EQ(finishWeek(), LeagueTier::Tier4);
     EXPECT_EQ(finishWeek(), LeagueTier::Tier3);
+}
+
+TEST_F(Seasons, PeopleOfATierFillTheWeeksGroupsBeforeRivalsDo) {
+    const int groupSize = LeagueTierData::GetData(LeagueTier::Tier1)->GroupMemberCount;
+    std::vector<Installation> people;
+    for (int i = 0; i < groupSize + 1; ++i) people.emplace_back(Newcomer()).Do(user_insertLeagueData);
+    people[1].Race(ArenaType::Arena1);
+    const std::string seed = people[0].ThisWeek()->Seed;
+    for (Installation& player : people) player.Do(user_getLeague, {seed});
+
+    const auto seenByFirst = people[0].Me->LeagueMembers.GetMembers(seed);
+    ExpectFullTable(seenByFirst, groupSize);
+    for (int i = 0; i < groupSize; ++i) {
+        EXPECT_EQ(people[i].ThisWeek()->Group, 1) << i;
+        EXPECT_EQ(people[0].Me->LeagueMembers.Get(people[i].Id(), seed)->Rank, people[i].ThisWeek()->Rank) << i;
+    }
+    EXPECT_EQ(people[1].ThisWeek()->Rank, 1);
+    EXPECT_EQ(people.back().ThisWeek()->Group, 2);
+    const auto alone = people.back().Me->LeagueMembers.GetMembers(seed);
+    ExpectFullTable(alone, groupSize);
+    EXPECT_EQ(std::ranges::count_if(alone, [](const auto& row) { return Rivals::Contains(row->UserId); }),
+              groupSize - 1);
+}
+
+TEST_F(Seasons, AWeekEndsWithOneTableForEveryoneInTheGroup) {
+    Installation first = Veteran();
+    Installation second = Veteran();
+    for (int race = 0; race < 15; ++race) second.Race(ArenaType::Arena6);
+    const LeagueSaveData entered = *first.ThisWeek();
+    ASSERT_EQ(second.ThisWeek()->Group, entered.Group);
+    ASSERT_EQ(second.ThisWeek()->ActualTier, entered.ActualTier);
+    Clock::Skip(8 * Day);
+    std::map<int64_t, int32_t> ranks;
+    for (Installation* player : {&second, &first}) {
+        player->LogIn();
+        player->Do(user_setLeagueRewardShowed, {entered.Seed, entered.Group, entered.ActualTier});
+        for (const auto& row : player->Me->LeagueMembers.GetMembers(entered.Seed))
+            EXPECT_EQ(ranks.emplace(row->UserId, row->Rank).first->second, row->Rank) << row->UserId;
+    }
+    EXPECT_LT(ranks.at(second.Id()), ranks.at(first.Id()));
+    EXPECT_GT(second.ThisWeek()->ActualTier, first.ThisWeek()->ActualTier);
 }
 
 TEST_F(Seasons, RivalsOvertakeAPlayerWhoRests) {
