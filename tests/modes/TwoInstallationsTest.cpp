@@ -67,5 +67,47 @@ TEST_F(TwoInstallations, OneRacesTheRunThatTheOtherRecorded) {
     EXPECT_LT(glm::distance(PlaceAfter(Moment, (*replay)->GetVehicle()), recorded), 2);
 }
 
+/// The index of the row of `userId` in a list that is drawn in this order.
+template <class Row>
+size_t IndexOf(const std::vector<Ref<Row>>& rows, int64_t userId) {
+    const auto found = std::ranges::find(rows, userId, [](const Ref<Row>& row) { return row->UserId; });
+    return static_cast<size_t>(found - rows.begin());
+}
+
+TEST_F(TwoInstallations, SeeEachOtherInTheLeagueOnTheBoardAndInTheClan) {
+    const int64_t first = Install("first");
+    const int64_t second = Install("second");
+    ASSERT_NE(first, second);
+    Run(ServerCmd::user_changeUserName, {std::string("NightHeron")});
+    const int64_t clanId = Me()->UserSaveData->ClanId;
+
+    ASSERT_EQ(Install("first"), first);
+    ASSERT_NE(clanId, 0);
+    EXPECT_EQ(Me()->UserSaveData->ClanId, clanId) << "both veterans join the same clan";
+    Play("click UIMainMenu/uiMyLeagueInfo\nwait UILeagueMenu/myLeague/goMe");
+    const auto week = Me()->GetLeagueSaveData();
+    const auto group = game.Await(Me()->GetLeagueLeaderboard(week->Seed));
+    ASSERT_LT(IndexOf(group, second), group.size());
+    Play(fmt::format("expect UILeagueMenu/myLeague/rowTemplate[{}]/uiPlayerInfo/txtName NightHeron",
+                     IndexOf(group, second)));
+
+    Play("click UILeagueMenu/btnTabs[2]\nwait UILeagueMenu/globalLeaderboard/goMe");
+    const auto board = game.Await(Me()->GetGlobalLeaderboard());
+    ASSERT_LT(IndexOf(board, second), board.size());
+    Play(fmt::format("expect UILeagueMenu/globalLeaderboard/rowTemplate[{}]/uiPlayerInfo/txtName NightHeron",
+                     IndexOf(board, second)));
+
+    Play(
+        "click UITopBar/goBack\nwait UIMainMenu\nclick UIMainMenu/btnClanYes\nwait UIClanMenu\n"
+        "wait UIClanLeagueActivity/goMe\nclick UIClanLeagueActivity/closeButton\nclick UIClanMenu/btnTabs[1]\n"
+        "wait UIClanMenu/members/goMe");
+    const auto clan = Me()->GetMyClan();
+    const auto members =
+        Me()->GetClanMemberLeaderboard(clan->ClanId, clan->ActualLeagueId, LocalUserData::GetClanLeagueActualSeed());
+    ASSERT_LT(IndexOf(members, second), members.size());
+    Play(fmt::format("expect UIClanMenu/members/rowTemplate[{}]/uiPlayerInfo/txtName NightHeron",
+                     IndexOf(members, second)));
+}
+
 }  // namespace
 }  // namespace vx::test
