@@ -67,6 +67,11 @@ void ChangeUserName(Player& player, const Arguments& args) {
     player.User.Name = name;
     ++player.User.NameChangeCount;
     player.SaveUser();
+    // The clan's member list shows the name that the row holds.
+    if (player.User.ClanId == 0) return;
+    auto member = player.World.Rows.Get(ClanMemberSaveData(player.User.ClanId, player.Id()));
+    member.UserName = name;
+    player.Save(member);
 }
 
 void SetSocialUserId(Player& player, const Arguments& args) {

@@ -75,6 +75,13 @@ TEST_F(Identity, SecretsStayWithTheirOwner) {
     EXPECT_EQ(Files::ReadText(DatabaseFile()).find(owner.Wire.Secret), std::string::npos);
 }
 
+TEST_F(Identity, ANewNameReachesTheClansMemberListAtOnce) {
+    Installation player = Veteran();
+    ASSERT_NE(player.User().ClanId, 0);
+    player.Do(user_changeUserName, {"NightHeron"});
+    EXPECT_EQ(player.Me->ClanMembers.Get(player.User().ClanId, player.Id())->UserName, "NightHeron");
+}
+
 TEST_F(Identity, OnlyTheVerySameRequestIsReplayed) {
     Installation player = Newcomer();
     const int32_t coins = player.Held(CurrencyType::Soft);
