@@ -42,7 +42,7 @@ Task<> RankList::ScrollToMyPosition() {
 void UIMyLeague::Set(Ref<LeagueSaveData> entry) {
     myLeagueSaveData = std::move(entry);
     ShowTier(imgTierIcon, txtLeagueName, myLeagueSaveData->GetLeagueTierData());
-    if (btnViewAllLeague) btnViewAllLeague->Click = [] { UIController::Instance()->ShowPanel<UILeagueViewAllMenu>(); };
+    if (btnViewAllLeague) btnViewAllLeague->Click = &UIGlobalLeaderboard::OnBtnViewAll;
 }
 
 void UIMyLeague::UpdateSeconds(DateTime serverTime) {
@@ -78,6 +78,14 @@ Task<> UIMyLeague::Refresh() {
     const auto me = UserManager::Me();
     if (IsAlive() && me && myLeagueSaveData->Seed == LocalUserData::GetLeagueActualSeed())
         LocalUserData::LastLeaderboardRank.Set(me->GetLeagueSaveData()->Rank);
+}
+
+void UIGlobalLeaderboard::Set() {
+    if (btnViewAll) btnViewAll->Click = &UIGlobalLeaderboard::OnBtnViewAll;
+}
+
+void UIGlobalLeaderboard::OnBtnViewAll() {
+    UIController::Instance()->ShowPanel<UILeagueViewAllMenu>();
 }
 
 Task<> UIGlobalLeaderboard::Refresh() {

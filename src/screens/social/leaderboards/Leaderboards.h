@@ -52,13 +52,18 @@ private:
 /// The best players and those around the player, with a separator where the ranks last jump.
 class UIGlobalLeaderboard : public RankList {
 public:
+    /// Binds the view-all button, which may stand beside the list rather than in it.
+    void Set();
     Task<> Refresh();
+    /// Opens the overview of all tiers.
+    static void OnBtnViewAll();
 
 private:
     Ref<SceneObject> goGap;
     Ref<Text> txtGap;
+    OptionalRef<UIButton> btnViewAll;
 
-    BOOST_DESCRIBE_CLASS(UIGlobalLeaderboard, (RankList), (), (), (goGap, txtGap))
+    BOOST_DESCRIBE_CLASS(UIGlobalLeaderboard, (RankList), (), (), (goGap, txtGap, btnViewAll))
 };
 
 class UIFriendsLeaderboard : public RankList {

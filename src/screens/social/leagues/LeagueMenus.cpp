@@ -16,6 +16,7 @@ class UILeagueMenu : public UIPanelBase {
     void InitComponents() override {
         myLeague->Set(UserManager::Me()->GetLeagueSaveData());
         friendLeaderboard->Set();
+        globalLeaderboard->Set();
         tabController->OnTabChanged = {this, &UILeagueMenu::OnTabChanged};
         tabController->SelectTab(League);
     }
