@@ -37,5 +37,21 @@ TEST(Profile, OnlyTheOwnerIsOfferedAKickAndTheServerHasTheLastWord) {
     EXPECT_EQ(member->UserSaveData->ClanId, clan->ClanId);
 }
 
+TEST(Profile, TheOwnProfileShowsTheClanThatThePlayerIsInNow) {
+    test::TestGame game;
+    game.Play(R"(menu
+        click UITopBar/btnPlayerInfo
+        wait UIPlayerInfoPopup/btnViewClan
+        key Escape
+        wait-gone UIPlayerInfoPopup)");
+    const auto me = UserManager::Me();
+    game.Await(ServerManager::Instance()->RunCommand(ServerCmd::user_leaveClan, {me->UserSaveData->ClanId}));
+    ASSERT_EQ(me->UserSaveData->ClanId, 0);
+    game.Play(R"(click UITopBar/btnPlayerInfo
+        wait UIPlayerInfoPopup/goIsMe
+        run 0.5)");
+    EXPECT_FALSE(drive::FindTarget("UIPlayerInfoPopup/btnViewClan"));
+}
+
 }  // namespace
 }  // namespace vx

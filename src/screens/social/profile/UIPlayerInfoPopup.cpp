@@ -75,7 +75,8 @@ void UIPlayerInfoPopup::ShowPlayer() {
     txtGlobalRank->SetText(rank == std::numeric_limits<int32_t>::max() ? "-" : FormatNumber(rank, false) + ".");
     SetActiveFast(goIsMe, isMe);
 
-    const auto clan = userData->GetMyClan();
+    // A fetched profile is kept for a while, and the player may have left or joined a clan since.
+    const auto clan = isMe ? UserManager::Me()->GetMyClan() : userData->GetMyClan();
     SetActiveFast(goIsInClan, static_cast<bool>(clan));
     SetActiveFast(uiClanLogo, static_cast<bool>(clan));
     uiClanLogo->Set(clan);
