@@ -84,7 +84,7 @@ TEST_F(TwoInstallations, SeeEachOtherInTheLeagueOnTheBoardAndInTheClan) {
     ASSERT_EQ(Install("first"), first);
     ASSERT_NE(clanId, 0);
     EXPECT_EQ(Me()->UserSaveData->ClanId, clanId) << "both veterans join the same clan";
-    Play("click UIMainMenu/uiMyLeagueInfo\nwait UILeagueMenu/myLeague/goMe");
+    Play("run 1\nclick UIMainMenu/uiMyLeagueInfo\nwait UILeagueMenu/myLeague/goMe");
     const auto week = Me()->GetLeagueSaveData();
     const auto group = game.Await(Me()->GetLeagueLeaderboard(week->Seed));
     ASSERT_LT(IndexOf(group, second), group.size());
