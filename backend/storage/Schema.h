@@ -59,6 +59,14 @@ inline constexpr const char* Migrations[] = {
 
     CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;
     )",
+    // The people of a week's league group are found on its board; rows of kind 10 are league rows.
+    R"(
+    UPDATE game_rows
+    SET board = (json ->> 'seed') || '/' ||
+                printf('%010d/%010d/', CAST(json ->> 'tier' AS INTEGER), CAST(json ->> 'group' AS INTEGER)),
+        score = CAST(json ->> 'score' AS INTEGER)
+    WHERE kind = 10 AND board IS NULL;
+    )",
 };
 
 }  // namespace vx::backend

@@ -34,6 +34,21 @@ TEST_F(Storage, ADatabaseThatCannotBeUsedIsReportedAndLeftAlone) {
     }
 }
 
+TEST_F(Storage, AWeeksEntryFromAnEarlierFileIsFoundInItsGroup) {
+    const Installation first = Veteran();
+    const std::string seed = first.ThisWeek()->Seed;
+    server.reset();
+    {
+        Database db(DatabaseFile());
+        db.Execute("UPDATE game_rows SET board = NULL WHERE kind = ?", {ToInt(DbTables::League)});
+        db.Execute("PRAGMA user_version = 1");
+    }
+    Restart();
+    Installation second = Veteran();
+    second.Do(ServerCmd::user_getLeague, {seed});
+    EXPECT_EQ(second.Me->LeagueMembers.Get(first.Id(), seed)->Group, second.ThisWeek()->Group);
+}
+
 TEST_F(Storage, AFolderAndAPortServeOneServer) {
     EXPECT_THROW(LocalServer second(folder.Path()), FileError);
     const int port = text::Parse<int>(text::Split(server->Address(), ':').back()).value();
