@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <regex>
+
+#include "base/Text.h"
 #include "data/texts/LanguageData.h"
 #include "data/texts/LocalizationData.h"
 #include "tests/support/TestSupport.h"
@@ -8,6 +12,33 @@ namespace vx {
 namespace {
 
 using enum LanguageType;
+
+/// The "{0}", "{1}"… of a text, sorted, as in "{0} {2}".
+std::string Placeholders(const std::string& text) {
+    static const std::regex placeholder(R"(\{\d+\})");
+    std::vector<std::string> found(std::sregex_token_iterator(text.begin(), text.end(), placeholder),
+                                   std::sregex_token_iterator());
+    std::ranges::sort(found);
+    return text::Join(found, " ");
+}
+
+/// Every cell of an offered language that is empty, or whose placeholders are not the English ones.
+std::vector<std::string> TranslationFaults() {
+    std::vector<std::string> faults;
+    for (const LocalizationString& row : LocalizationData::GetData()->Texts) {
+        const std::string english = Placeholders(row.Texts.EnglishText);
+        for (const LanguageData* language : LanguageData::GetDatas()) {
+            if (!language->IsEnabled || language->Type == EN) continue;
+            const std::string& text = row.GetRealText(language->Type);
+            if (text.empty())
+                faults.push_back(fmt::format("{}: {} is empty", row.Id.id, language->Type));
+            else if (Placeholders(text) != english)
+                faults.push_back(fmt::format("{}: {} has \"{}\", English \"{}\"", row.Id.id, language->Type,
+                                             Placeholders(text), english));
+        }
+    }
+    return faults;
+}
 
 class Localization : public testing::Test {
 protected:
@@ -70,6 +101,29 @@ TEST_F(Localization, ExportsARowWithItsCommasQuoted) {
     EXPECT_TRUE(row.Search("ELL", "YOU", false));
     EXPECT_TRUE(row.Search("Hello", "", true));
     EXPECT_FALSE(row.Search("Hell", "", true));
+}
+
+TEST(TextTable, NamesACellThatIsEmptyOrLosesAPlaceholder) {
+    test::LoadDataBase(
+        {{"texts/Fixture.csv", "",
+          "ID,Change,EN,FR,IT,DE,ESP,POR,RU,JPN,KOR,CH,VIE\n"
+          "Fixture_reordered,,{0} in {1},{0} en {1},{0} a {1},{0} in {1},{0} en {1},{0} em {1},{0}: {1},"
+          "{1}で{0},{1}에서 {0},{1}的{0},{0} ở {1}\n"
+          "Fixture_short,,Go,Allez,Vai,Los,Ya,Vai,Марш,行け,가자,走\n"
+          "Fixture_lost,,{0} of {1},{0} sur {1},{0} di {0},{0} von {1},{0} de {1},{0} de {1},{0} из {1},{0},"
+          "{1} 중 {0},{1}中{0},{0}/{1}/{2}\n"}});
+    const std::vector<std::string> faults = TranslationFaults();
+    EXPECT_THAT(faults, testing::IsSupersetOf({"Fixture_short: VIE is empty",
+                                               "Fixture_lost: IT has \"{0} {0}\", English \"{0} {1}\"",
+                                               "Fixture_lost: JPN has \"{0}\", English \"{0} {1}\"",
+                                               "Fixture_lost: VIE has \"{0} {1} {2}\", English \"{0} {1}\""}));
+    EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("Fixture_reordered"))));
+    EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr(": HU ")))) << "which is not offered";
+}
+
+TEST(TextTable, HasEveryTextInEveryOfferedLanguageWithItsPlaceholders) {
+    test::LoadDataBase();
+    EXPECT_THAT(TranslationFaults(), testing::IsEmpty());
 }
 
 }  // namespace
