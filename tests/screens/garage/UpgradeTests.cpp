@@ -1,4 +1,5 @@
 #include "data/shared/IntList.h"
+#include "data/vehicles/VehicleClassData.h"
 #include "race/vehicles/VehicleLogic.h"
 #include "tests/modes/RaceTest.h"
 #include "tests/screens/garage/GarageTest.h"
@@ -61,6 +62,19 @@ TEST_F(Upgrades, ACelebrationThatIsLeftMovesTheCameraNoMore) {
             wait UITopBar/goBack 0)");
     EXPECT_LT(glm::distance(camera->LocalPosition(), inGarage), 0.1f);
     EXPECT_TRUE(Car(Car_004)->IsMaxed());
+}
+
+TEST_F(Upgrades, TheRankUpCostsWhatTheUpgradeOfTheSameLevelCostsAndIsPaidOnce) {
+    OpenGarage();
+    const int price = Car(Car_004)->GetVehicleLevelData()->Price.GetCurrencyAmount(CurrencyType::Soft);
+    Play(fmt::format(R"(click UICarSelectMenu/uiCarCard[3]
+                        expect UICarSelectMenu/btnRankUp RANK UP {}
+                        server drop-replies 1
+                        click UICarSelectMenu/btnRankUp
+                        click UICarLevelUpAnimPopup/btnSkip
+                        wait UICarSelectMenu/goMaxed)",
+                     FormatUtil::FormatNumber(price, false)));
+    ExpectLedger(25'000 - price, 600);
 }
 
 TEST_F(Upgrades, ThePopupFollowsItsLatestCarAndOffersNothingForOneThatIsMissing) {
