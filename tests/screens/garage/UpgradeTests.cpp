@@ -77,6 +77,20 @@ TEST_F(Upgrades, TheRankUpCostsWhatTheUpgradeOfTheSameLevelCostsAndIsPaidOnce) {
     ExpectLedger(25'000 - price, 600);
 }
 
+TEST_F(Upgrades, ARefusalChargesNothingAndShowsTheAccountAsItIs) {
+    OpenGarage();
+    // The coins go elsewhere, so the server refuses what the screen still offers.
+    Play(R"(server grant Soft -24990
+            click UICarSelectMenu/btnUpgradeStat
+            expect UITopBar/txtSC 10
+            expect UICarSelectMenu/uiCarStat[0]/txtLevel LV 4
+            wait UICarSelectMenu/uiCarStat[0]/btnUpgradeVideo)");
+    EXPECT_EQ(Car(Car_001)->PowerLvlIdx, 3);
+    Play("click UICarSelectMenu/uiCarCard[3]\nclick UICarSelectMenu/btnRankUp\nwait UINotEnoughGoldPopup");
+    ExpectLedger(10, 600);
+    EXPECT_EQ(Car(Car_004)->GetRank(), 2);
+}
+
 TEST_F(Upgrades, ThePopupFollowsItsLatestCarAndOffersNothingForOneThatIsMissing) {
     Play("show UICarUpgradePopup\nwait UICarUpgradePopup/btnUpgradeStat 0");
     UIController::Instance()->ShowPanel<UICarUpgradePopup>({Car(Car_030)});
