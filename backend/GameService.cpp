@@ -96,7 +96,9 @@ ServerResponse Apply(const Command& command, Player& player, const ClientRequest
     return response;
 }
 
-ServerResponse Run(World& world, const Command& command, const ClientRequest& request, const std::string& secret) {
+/// `refused` names the account whose command was refused, after the account was found and free to act.
+ServerResponse Run(World& world, const Command& command, const ClientRequest& request, const std::string& secret,
+                   std::optional<int64_t>& refused) {
     Player player(world, Authenticate(world, request, secret));
     // A log-in does no harm twice, and its answer must be fresh.
     if (IsLogin(request.cmd)) return Apply(command, player, request);
@@ -105,7 +107,9 @@ ServerResponse Run(World& world, const Command& command, const ClientRequest& re
     if (auto earlier = kept.Find()) return std::move(*earlier);
     RefuseIfBanned(player);
     const int64_t writesBefore = world.Db.WriteCount();
+    refused = player.Id();
     ServerResponse response = Apply(command, player, request);
+    refused.reset();
     if (world.Db.WriteCount() != writesBefore) kept.Store(response);
     return response;
 }
@@ -129,6 +133,7 @@ void GameService::Transact(std::string cause, const std::function<void(World&)>&
 
 std::string GameService::HandleCommand(std::string_view authorization, std::string_view body) {
     ServerResponse response;
+    std::optional<int64_t> refused;
     try {
         const ClientRequest request = ReadRequest(body);
         response.Bind(request);
@@ -137,13 +142,24 @@ std::string GameService::HandleCommand(std::string_view authorization, std::stri
         const std::string secret = Present(Wire::DecodeAuthorization(authorization), ServerError::LoginFailed);
         const Command& command = Present(FindCommand(request.cmd), BadRequest);
         Transact(ToString(request.cmd), [&](World& world) {
-            response = Run(world, command, request, secret);
+            response = Run(world, command, request, secret, refused);
             response.ServerTime = world.Now.Ticks();
         });
     } catch (const Refusal& refusal) {
         response.error = refusal.Error;
+        if (refused) TellTheTruth(*refused, response);
     }
     return Wire::EncodeResponse(response);
+}
+
+/// A command is refused most often because the client's copy of the account was behind, as when coins were spent
+/// elsewhere. Its screens then show the account as it is, and not as they had hoped.
+void GameService::TellTheTruth(int64_t userId, ServerResponse& refusal) {
+    Transact("refusal", [&](World& world) {
+        Player player(world, userId);
+        SendWholeState(player);
+        *refusal.DatabaseChanges = player.Out.Build();
+    });
 }
 
 std::optional<std::string> GameService::ReadPlayback(const std::string& path) {

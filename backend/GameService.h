@@ -11,6 +11,10 @@
 #include "backend/storage/Recordings.h"
 #include "data/economy/CurrencyType.h"
 
+namespace vx {
+struct ServerResponse;
+}  // namespace vx
+
 namespace vx::backend {
 
 class Player;
@@ -35,6 +39,7 @@ public:
     std::map<CurrencyType, int64_t> Ledger(int64_t userId);
 
 private:
+    void TellTheTruth(int64_t userId, ServerResponse& refusal);
     void Transact(std::string cause, const std::function<void(World&)>& work);
 
     std::mutex mutex;

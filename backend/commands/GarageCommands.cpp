@@ -26,14 +26,19 @@ void RaiseRank(Player& player, VehicleSaveData vehicle, int32_t seenRankIndex, S
     player.Save(vehicle);
 }
 
-void UpgradeVehicle(Player& player, const Arguments& args) {
+/// The popup's upgrade and the garage's rank-up are two ways to the same level, at the same price.
+void BuyRank(Player& player, const Arguments& args, ServerError otherwise) {
     const VehicleSaveData vehicle = CarOf(player, args);
-    RaiseRank(player, vehicle, args.Int(2), VehicleNotUpgradeable);
+    RaiseRank(player, vehicle, args.Int(2), otherwise);
     player.Charge(vehicle.GetVehicleLevelData()->Price);
 }
 
+void UpgradeVehicle(Player& player, const Arguments& args) {
+    BuyRank(player, args, VehicleNotUpgradeable);
+}
+
 void RankUpVehicle(Player& player, const Arguments& args) {
-    RaiseRank(player, CarOf(player, args), args.Int(2), VehicleRankUpFailed);
+    BuyRank(player, args, VehicleRankUpFailed);
 }
 
 int32_t& LevelOf(VehicleSaveData& vehicle, StatType stat) {

@@ -172,6 +172,8 @@ Task<> ServerManager::HandleAnswer(Ref<ServerResponse> answer, Action onSuccess)
         // The forced update is stopping the game. Nothing is applied, so the caller must not see a success.
         if (!answer->HasError()) answer->error = ServerError::NeedForceUpdate;
     } else if (answer->HasError()) {
+        // A refusal brings the account as the server has it, so that no screen goes on showing what was refused.
+        if (answer->DatabaseChanges->Changes.Count() > 0) co_await OnDatabaseChanged.RaiseAsync(answer);
         co_await OnServerError.RaiseAsync(answer->error, answer->msg);
     } else {
         if (answer->ServerTime != 0) serverTimeGap = DateTime(answer->ServerTime) - Clock::UtcNow();

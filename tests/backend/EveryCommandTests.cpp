@@ -174,7 +174,10 @@ std::vector<Step> EveryCommand::GarageSteps() {
              return MyCar().RankIdx == 1 && -Gain(Soft) == car->GetLevelData(0)->Price.GetCurrencyAmount(Soft);
          }},
         {user_rankUpVehicle, With({Car, 1}),
-         [&] { return MyCar().RankIdx == 2 && MyCar().BlueprintAmount == 1 && Gain(Soft) == 0; }},
+         [=, this] {
+             return MyCar().RankIdx == 2 && MyCar().BlueprintAmount == 1 &&
+                    -Gain(Soft) == car->GetLevelData(1)->Price.GetCurrencyAmount(Soft);
+         }},
         {user_upgradeVehicleStat, With({Car, StatType::NITRO, 0, false}),
          [&] { return MyCar().NitroLvlIdx == 1 && Gain(Soft) < 0; }},
         {user_upgradeVehicleStat, With({Car, StatType::POWER, 0, true}),

@@ -86,6 +86,39 @@ TEST_F(HeadToHead, ALoneRacerFinishesAndIsOfferedTheFeeBack) {
         "wait UIRegainLostCoinPopup\nkey Escape\nwait UIMainMenu");
 }
 
+TEST_F(HeadToHead, ALastPlaceWinsTheFeeBackForAVideoAndOnlyOnce) {
+    const int coins = Amount(CurrencyType::Soft);
+    StartRacing();
+    // Long after the recordings have crossed the line.
+    GameModeManager::GetGameLogic()->ElapsedIngameTime = 1000;
+    Finish();
+    Play("wait UIIngameResults/btnClose\nclick UIIngameResults/btnClose\nwait UIRegainLostCoinPopup");
+    const int fee = FirstArena()->GetEntryPriceAmount();
+    Play(fmt::format("expect UIRegainLostCoinPopup/txtLostCoins {}", fee));
+    const int afterRace = Amount(CurrencyType::Soft);
+    EXPECT_LT(afterRace, coins);
+
+    // Without a video there is nothing to claim, and the popup waits for another try.
+    Play(R"(service ads no-fill
+            click UIRegainLostCoinPopup/btnClaim
+            click UIGeneralInfoPopup/btnClose
+            wait-gone UIGeneralInfoPopup
+            wait UIRegainLostCoinPopup/btnClaim)");
+    EXPECT_EQ(Sent(user_giveArenaEnterPriceBack), 0);
+
+    Play(R"(service ads working
+            server drop-replies 1
+            click UIRegainLostCoinPopup/btnClaim
+            wait UIRewardReceivedPopup 20
+            click UIRewardReceivedPopup/btnClose
+            wait-gone UIRegainLostCoinPopup
+            wait UIMainMenu)");
+    EXPECT_EQ(Amount(CurrencyType::Soft), afterRace + fee);
+    Play("relaunch\nmenu");
+    EXPECT_EQ(Amount(CurrencyType::Soft), afterRace + fee);
+    EXPECT_TRUE(Run(user_giveArenaEnterPriceBack, {ArenaType::Arena1})->HasError());
+}
+
 TEST_F(HeadToHead, ARefusedStartBringsTheMenuBack) {
     Play("server grant Soft -100000000");
     FindOpponents();
@@ -175,6 +208,13 @@ TEST_F(HeadToHead, CatchesUpWithTheTimeSpentInTheBackground) {
     leaveFor(20s);
     EXPECT_NEAR(race->ElapsedIngameTime, 20 - countdown, 0.05f);
     Play("run 2\nwait UIIngameHUD/goRaceStarted 0\nwait-gone UIIngameHUD/goRaceCountdown 0");
+
+    // A day away replays one hour, of which a paused race counts only the survival time.
+    GameModeManager::PauseGame(true);
+    const float survived = ScoreOf(MissionType::SurviveForXSeconds);
+    leaveFor(24h);
+    // The clock of the survival adds up steps in single precision.
+    EXPECT_NEAR(ScoreOf(MissionType::SurviveForXSeconds) - survived, 3600, 10);
 }
 
 TEST_F(HeadToHead, ScoresTheEventsOfTheRaceUpToTheFinish) {

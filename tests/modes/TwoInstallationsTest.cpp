@@ -1,9 +1,11 @@
 #include "backend/LocalServer.h"
 #include "data/DataBase.h"
 #include "race/vehicles/OpponentController.h"
+#include "race/vehicles/PlaybackVehicleController.h"
 #include "race/vehicles/VehicleLogic.h"
 #include "server/InstallationSecret.h"
 #include "tests/modes/RaceTest.h"
+#include "tests/support/wire/WireClient.h"
 
 namespace vx::test {
 namespace {
@@ -107,6 +109,24 @@ TEST_F(TwoInstallations, SeeEachOtherInTheLeagueOnTheBoardAndInTheClan) {
     ASSERT_LT(IndexOf(members, second), members.size());
     Play(fmt::format("expect UIClanMenu/members/rowTemplate[{}]/uiPlayerInfo/txtName NightHeron",
                      IndexOf(members, second)));
+}
+
+TEST_F(TwoInstallations, ARunThatCannotBeReplayedIsDrivenByABot) {
+    const int64_t first = Install("first");
+    const VehicleType car = Me()->GetSelectedVehicle()->Type;
+    ASSERT_FALSE(Run(ServerCmd::user_startGame, {ArenaType::Arena1, car, false})->HasError());
+    // Its recording has less than one whole position in it.
+    ASSERT_FALSE(Run(ServerCmd::user_endGame, RaceReport(ArenaType::Arena1, 1, car))->HasError());
+
+    Install("second");
+    const auto rival = SearchUntilFound(first);
+    ASSERT_TRUE(rival);
+    GameModeManager::StartZorvikGameMode(FirstArena(), false);
+    Play("wait UIIngameHUD/goRaceStarted");
+    const auto& opponents = Vehicles().GetOpponentControllers();
+    const auto standIn = std::ranges::find(opponents, rival, &OpponentController::GetRaceInfoSaveData);
+    ASSERT_NE(standIn, opponents.end());
+    EXPECT_FALSE(standIn->As<PlaybackVehicleController>());
 }
 
 }  // namespace

@@ -20,15 +20,14 @@ Task<> SelectCar(Ref<VehicleSaveData> car) {
     return me->DownloadNeededAssets();
 }
 
-Task<bool> BuyCarLevel(Ref<VehicleSaveData> car, Action retry) {
+Task<bool> BuyCarLevel(Ref<VehicleSaveData> car, Action retry, ServerCmd command) {
     const auto me = UserManager::Me();
     const VehicleLevelData* level = car->GetVehicleLevelData();
     if (!level || !car->IsUpgradeable()) co_return false;
     const Payment payment = co_await me->HasPrice(level->Price, OfferMoreMoney(retry));
     if (!payment.IsPaid || !me.IsAlive()) co_return false;
 
-    const auto response =
-        co_await ServerManager::Instance()->RunCommand(ServerCmd::user_upgradeVehicle, {car->Type, car->RankIdx});
+    const auto response = co_await ServerManager::Instance()->RunCommand(command, {car->Type, car->RankIdx});
     if (!Succeeded(response) || !me.IsAlive()) co_return false;
     IAPManager::SendBoughtAnalytics(payment.Receipt);
     co_return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "player/UserManager.h"
+#include "server/protocol/ServerCmd.h"
 #include "ui/widgets/UIButton.h"
 
 namespace vx {
@@ -9,9 +10,9 @@ namespace vx {
 /// Makes an owned car the selected one, at once, and ends when its content is on the device.
 Task<> SelectCar(Ref<VehicleSaveData> car);
 
-/// Obtains the price of the car's next level and asks the server for that level. `retry` runs if the player was short
-/// of coins and makes up for them. True when the car has risen.
-Task<bool> BuyCarLevel(Ref<VehicleSaveData> car, Action retry);
+/// Obtains the price of the car's next level and asks the server for that level, by the command of the screen.
+/// `retry` runs if the player was short of coins and makes up for them. True when the car has risen.
+Task<bool> BuyCarLevel(Ref<VehicleSaveData> car, Action retry, ServerCmd command = ServerCmd::user_upgradeVehicle);
 
 /// Tells the player that something needs a car of that level.
 void ExplainCarLevelLock(int level);

@@ -1,4 +1,5 @@
 #include "data/shared/IntList.h"
+#include "data/vehicles/VehicleClassData.h"
 #include "race/vehicles/VehicleLogic.h"
 #include "tests/modes/RaceTest.h"
 #include "tests/screens/garage/GarageTest.h"
@@ -61,6 +62,33 @@ TEST_F(Upgrades, ACelebrationThatIsLeftMovesTheCameraNoMore) {
             wait UITopBar/goBack 0)");
     EXPECT_LT(glm::distance(camera->LocalPosition(), inGarage), 0.1f);
     EXPECT_TRUE(Car(Car_004)->IsMaxed());
+}
+
+TEST_F(Upgrades, TheRankUpCostsWhatTheUpgradeOfTheSameLevelCostsAndIsPaidOnce) {
+    OpenGarage();
+    const int price = Car(Car_004)->GetVehicleLevelData()->Price.GetCurrencyAmount(CurrencyType::Soft);
+    Play(fmt::format(R"(click UICarSelectMenu/uiCarCard[3]
+                        expect UICarSelectMenu/btnRankUp RANK UP {}
+                        server drop-replies 1
+                        click UICarSelectMenu/btnRankUp
+                        click UICarLevelUpAnimPopup/btnSkip
+                        wait UICarSelectMenu/goMaxed)",
+                     FormatUtil::FormatNumber(price, false)));
+    ExpectLedger(25'000 - price, 600);
+}
+
+TEST_F(Upgrades, ARefusalChargesNothingAndShowsTheAccountAsItIs) {
+    OpenGarage();
+    // The coins go elsewhere, so the server refuses what the screen still offers.
+    Play(R"(server grant Soft -24990
+            click UICarSelectMenu/btnUpgradeStat
+            expect UITopBar/txtSC 10
+            expect UICarSelectMenu/uiCarStat[0]/txtLevel LV 4
+            wait UICarSelectMenu/uiCarStat[0]/btnUpgradeVideo)");
+    EXPECT_EQ(Car(Car_001)->PowerLvlIdx, 3);
+    Play("click UICarSelectMenu/uiCarCard[3]\nclick UICarSelectMenu/btnRankUp\nwait UINotEnoughGoldPopup");
+    ExpectLedger(10, 600);
+    EXPECT_EQ(Car(Car_004)->GetRank(), 2);
 }
 
 TEST_F(Upgrades, ThePopupFollowsItsLatestCarAndOffersNothingForOneThatIsMissing) {

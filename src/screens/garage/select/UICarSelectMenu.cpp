@@ -1,3 +1,4 @@
+#include "data/vehicles/VehicleClassData.h"
 #include "data/vehicles/VehicleData.h"
 #include "engine/scene/ComponentType.h"
 #include "screens/economy/Transactions.h"
@@ -100,6 +101,8 @@ void UICarSelectMenu::ShowNextRank(const Ref<VehicleSaveData>& car) {
     SetText(txtRankStatNewMaxLevel, car->GetNextRankLimit());
     SetText(txtNeedMoreBlueprints, std::max(0, car->BluePrintsNeeded()));
     btnRankUp->Enable(car->IsUpgradeable());
+    if (const VehicleLevelData* level = car->GetVehicleLevelData(); level && !car->IsMaxed())
+        ShowPrice(btnRankUp, level->Price);
 }
 
 void UICarSelectMenu::Close() {
@@ -119,9 +122,9 @@ void UICarSelectMenu::OnCardClick(Ref<VehicleSaveData> car) {
 Task<> UICarSelectMenu::OnBtnRankUp() {
     const auto car = UserManager::Me()->GetSelectedVehicle();
     if (!car->IsUpgradeable() || std::exchange(isRankingUp, true)) co_return;
-    const auto response =
-        co_await ServerManager::Instance()->RunCommand(ServerCmd::user_rankUpVehicle, {car->Type, car->RankIdx});
-    if (IsAlive() && Succeeded(response)) co_await UIController::Instance()->ShowCarLevelUpAnim(car);
+    const bool hasRisen =
+        co_await BuyCarLevel(car, {this, &UICarSelectMenu::OnBtnRankUp}, ServerCmd::user_rankUpVehicle);
+    if (IsAlive() && hasRisen) co_await UIController::Instance()->ShowCarLevelUpAnim(car);
     isRankingUp = false;
 }
 
