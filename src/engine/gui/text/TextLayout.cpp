@@ -89,6 +89,20 @@ TintedText InCapitals(const TintedText& text) {
     return capitals;
 }
 
+/// Characters that are drawn alike, of which a font often has only one: Japanese writes the wave dash where Chinese
+/// fonts have the full-width tilde.
+constexpr std::pair<char32_t, char32_t> LookAlikes[] = {{U'\u301C', U'\uFF5E'}, {U'\uFF5E', U'\u301C'}};
+
+bool Has(const Font& font, char32_t character) {
+    return font.For(character).GlyphFor(character) != 0;
+}
+
+void UseLookAlikes(std::u32string& characters, const Font& font) {
+    for (char32_t& character : characters)
+        for (const auto [wanted, alike] : LookAlikes)
+            if (character == wanted && !Has(font, character) && Has(font, alike)) character = alike;
+}
+
 bool IsHangul(char32_t character) {
     return character >= U'가' && character <= U'힣';
 }
@@ -114,6 +128,7 @@ ShapedText::ShapedText(std::string_view text, const Font& font, ShapingOptions o
     if (options.Capitals) read = InCapitals(read);
     characters = std::move(read.Characters);
     if (characters.empty()) return;
+    UseLookAlikes(characters, font);
 
     for (size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
         const Font& source = font.For(characters[begin]);

@@ -45,7 +45,7 @@ TEST_F(TextLayout, NestedTagsTintTheirOwnGlyphs) {
 
 TEST_F(TextLayout, HasGlyphsForEveryLanguageOfTheGame) {
     for (const char* text :
-         {"Große Œuvre ñ", "Đường đua Nguyễn", "Трасса", "赛车手", "レースの開始", "경주 시작", "a\nb"})
+         {"Große Œuvre ñ", "Đường đua Nguyễn", "Трасса", "赛车手", "レースの開始", "6〜14文字", "경주 시작", "a\nb"})
         EXPECT_FALSE(ShapedText(text, *font, {}).LacksGlyphs()) << text;
     EXPECT_TRUE(ShapedText("🏁", *font, {}).LacksGlyphs());
 }
