@@ -127,6 +127,21 @@ TEST_F(Drawing, AMeshThatHasBeenDrawnReadsBackAsItWasMade) {
     EXPECT_EQ(std::memcmp(read.data(), made.data(), sizeof(Vertex) * made.size()), 0);
 }
 
+TEST_F(Drawing, AVariantLetGoOfAfterAnotherSceneWasWarmedIsMadeAgainWhenItIsNeeded) {
+    Provide({{"blue.mat", "<Material shader='unlit' keywords='TEXTURED' _Color='#00F'/>"}});
+    auto before = Build("<Model shape='Quad' material='red'/>");
+    EXPECT_EQ(Seen(), "FF0000");
+    before->SetActive(false);
+    auto after = Build("<Model shape='Quad' material='blue'/>");
+    // Enough frames pass for the first scene's variant to be let go of.
+    for (int frame = 0; frame < 40; ++frame) Rendering::CaptureScreen();
+    Rendering::Prewarm(*after);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Seen(), "0000FF");
+    after->SetActive(false);
+    before->SetActive(true);
+    EXPECT_EQ(Seen(), "FF0000");
+}
+
 TEST_F(Drawing, TexturesStayUprightThroughTargetsAndEffects) {
     struct Invert : CameraEffect {
         Ref<Material> Look = Material::Create(Shader::FromText("invert", R"(

@@ -108,6 +108,8 @@ void Program::Use(const ShaderValues& material, const ShaderValues& defaults) {
         return zero;
     };
 
+    lastFrame = Shader::Frame();
+    if (Shader::IsWarming()) warmedFrame = lastFrame;
     glUseProgram(name.Get());
     for (Uniform& uniform : uniforms) Send(uniform, valueOf(uniform.Id));
     for (GLuint unit = 0; unit < samplers.size(); ++unit) {

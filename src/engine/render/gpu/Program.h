@@ -15,6 +15,9 @@ public:
     Program(const std::string& vertexSource, const std::string& fragmentSource, const Shader& shader);
 
     void Use(const ShaderValues& material, const ShaderValues& defaults);
+    /// The `Shader::Frame` of the latest `Use`, and of the latest while warming; 0 for none.
+    uint64_t LastFrame() const { return lastFrame; }
+    uint64_t WarmedFrame() const { return warmedFrame; }
 
 private:
     struct Uniform {
@@ -41,6 +44,8 @@ private:
     std::vector<Uniform> uniforms;
     /// Each has the texture unit of its index.
     std::vector<Sampler> samplers;
+    uint64_t lastFrame = 0;
+    uint64_t warmedFrame = 0;
 };
 
 }  // namespace vx
