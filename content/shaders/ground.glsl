@@ -9,6 +9,7 @@
 #pragma sampler _MainTex repeat mipmaps
 #pragma sampler _Lightmap grey
 #pragma sampler _DualEnvironmentUp clear
+#pragma sampler _DualEnvironmentDown clear
 #pragma sampler _RainDropTex repeat black
 
 VARYING vec3 color;
@@ -67,8 +68,11 @@ void main() {
 
 uniform sampler2D _MainTex;
 uniform sampler2D _Lightmap;
-// What a camera under the road sees ahead, a quarter turn wide.
+// What a camera under the road, at the mirror image of the eye, sees ahead, a quarter turn wide; and what it sees
+// overhead, seven ninths of a half turn wide, which the road nearest the eye mirrors.
 uniform sampler2D _DualEnvironmentUp;
+uniform sampler2D _DualEnvironmentDown;
+const float OverheadSpread = 2.747;
 
 #if defined(ROAD) && defined(RAIN_ON)
 uniform sampler2D _RainDropTex;
@@ -99,8 +103,13 @@ void main() {
     result += ripple * (0.12 + 0.5 * light.rgb) * min(color, vec3(1.0));
 #endif
 #ifdef WET
-    vec2 seen = mirror.xy / max(mirror.z, 0.01) + vec2(0.0, 0.25) * (surface.a - 0.65) + ripple * 0.08;
-    result += textureLod(_DualEnvironmentUp, vec2(0.5 + 0.5 * seen.x, 0.5 - 0.5 * seen.y), 0.0).rgb * mirror.w * surface.a * step(0.0, mirror.z);
+    vec2 blur = vec2(0.0, 0.25) * (surface.a - 0.65) + ripple * 0.08;
+    vec2 seen = mirror.xy / max(mirror.z, 0.01) + blur;
+    vec2 over = mirror.xz / (max(mirror.y, 0.01) * OverheadSpread) + blur;
+    float steep = clamp(mirror.y / max(mirror.z, 0.01) * 4.0 - 3.0, 0.0, 1.0);
+    vec3 ahead = textureLod(_DualEnvironmentUp, vec2(0.5 + 0.5 * seen.x, 0.5 - 0.5 * seen.y), 0.0).rgb;
+    vec3 above = textureLod(_DualEnvironmentDown, vec2(0.5 + 0.5 * over.x, 0.5 + 0.5 * over.y), 0.0).rgb;
+    result += mix(ahead * step(0.0, mirror.z), above, steep) * mirror.w * surface.a;
 #endif
     fragColor = vec4(result, 1.0);
 }
