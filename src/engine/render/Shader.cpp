@@ -198,11 +198,14 @@ Shader::~Shader() {
 void Shader::BeginFrame() {
     ++frame;
     if (lastWarmed == 0 || frame != lastWarmed + 2) return;
-    for (Shader* shader : LiveShaders())
+    for (Shader* shader : LiveShaders()) {
         std::erase_if(shader->programs, [](const auto& variant) {
             const Program* program = variant.second.get();
             return program && program->LastFrame() + 1 < frame && program->WarmedFrame() + WarmingFrames < lastWarmed;
         });
+        for (const auto& [variant, program] : shader->programs)
+            if (program && program->WarmedFrame() + WarmingFrames >= lastWarmed) program->UploadGlobalTextures();
+    }
 }
 
 uint64_t Shader::Frame() {

@@ -121,6 +121,12 @@ void Program::Use(const ShaderValues& material, const ShaderValues& defaults) {
     }
 }
 
+void Program::UploadGlobalTextures() {
+    for (const Sampler& sampler : samplers)
+        if (const ShaderValue* value = ShaderGlobals().Find(sampler.Id); value && value->Texture)
+            value->Texture->Bind(sampler.IsCube, sampler.Mipmaps);
+}
+
 void Program::Send(Uniform& uniform, const ShaderValue& value) {
     if (uniform.Sent.Vector == value.Vector && uniform.Sent.Stamp == value.Stamp) return;
     uniform.Sent.Vector = value.Vector;

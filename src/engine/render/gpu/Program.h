@@ -15,6 +15,9 @@ public:
     Program(const std::string& vertexSource, const std::string& fragmentSource, const Shader& shader);
 
     void Use(const ShaderValues& material, const ShaderValues& defaults);
+    /// Uploads the textures that the shader globals hold for this variant's samplers, which may have been set only
+    /// after it was warmed, so that they do not wait until its first draw.
+    void UploadGlobalTextures();
     /// The `Shader::Frame` of the latest `Use`, and of the latest while warming; 0 for none.
     uint64_t LastFrame() const { return lastFrame; }
     uint64_t WarmedFrame() const { return warmedFrame; }
