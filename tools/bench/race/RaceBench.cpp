@@ -22,7 +22,7 @@ namespace vx::bench {
 namespace {
 
 constexpr int LowQuality = 0, HighQuality = 1;
-/// The jungle, which has the most triangles, and rain and a wet road besides.
+/// The jungle, with rain, a wet road and its mirror, among the costliest worlds in `./bench worlds`.
 constexpr int HeaviestArena = 18;
 constexpr int Frames = 2400;
 /// Each of the first arenas is in a world of its own, and between them they have every world.
