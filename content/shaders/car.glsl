@@ -10,6 +10,7 @@
 #pragma sampler _Vinyl mipmaps clear
 #pragma sampler _RoadLightmapTex repeatY grey
 #pragma sampler _CubeReflection clear
+#pragma sampler _NitroFXTex repeat
 
 uniform float _EnvMapScrollX;
 uniform float _GhostFade;
@@ -47,6 +48,10 @@ void main() {
 
 uniform samplerCube _CubeReflection;
 uniform sampler2D _Vinyl;
+#ifdef CAR_NITRO_FX
+// Streaks of light along the body, which the band drives from the tail to the nose.
+uniform sampler2D _NitroFXTex;
+#endif
 
 const vec3 Energy = vec3(0.25, 0.75, 1.0);
 
@@ -64,7 +69,9 @@ void main() {
     // A band of light runs from the tail to the nose, and leaves a fading rim behind it.
     float behindBand = 2.5 * _NitroFXProgress - 0.3 - uv.x;
     float band = max(1.0 - 5.0 * abs(behindBand), 0.0);
-    color += Energy * finish.w * (band + step(0.0, behindBand) * (0.15 + edge) * (1.0 - _NitroFXProgress));
+    float streaks = texture(_NitroFXTex, vec2(uv.x - 1.5 * _NitroFXProgress, uv.y * 2.0)).r;
+    color += Energy * finish.w *
+             (band * (0.35 + 1.3 * streaks) + step(0.0, behindBand) * (0.1 + edge + 0.4 * streaks) * (1.0 - _NitroFXProgress));
 #endif
     fragColor = vec4(mix(color, uFogColor.rgb, air.x), 1.0);
 #ifdef PASS_Ghost

@@ -1,6 +1,10 @@
 #include "base/Archive.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -20,6 +24,41 @@ std::string OpenErrorText(int code) {
     return text;
 }
 
+/// A little-endian number in a zip's records; none past the end.
+std::optional<uint32_t> Number(ByteView bytes, size_t at, size_t size) {
+    if (at > bytes.size() || bytes.size() - at < size) return std::nullopt;
+    uint32_t value = 0;
+    for (size_t i = size; i-- > 0;) value = value << 8 | bytes[at + i];
+    return value;
+}
+
+/// Where the contents of an entry begin, found through the central directory and the entry's local header.
+std::optional<size_t> ContentsOf(ByteView zip, std::string_view entry) {
+    constexpr uint32_t EndMark = 0x06054B50, DirectoryMark = 0x02014B50, LocalMark = 0x04034B50;
+    constexpr size_t EndSize = 22, LongestComment = 0xFFFF;
+    if (zip.size() < EndSize) return std::nullopt;
+    size_t end = zip.size() - EndSize;
+    const size_t earliest = end > LongestComment ? end - LongestComment : 0;
+    while (Number(zip, end, 4) != EndMark)
+        if (end-- == earliest) return std::nullopt;
+    const std::optional<uint32_t> count = Number(zip, end + 10, 2), directory = Number(zip, end + 16, 4);
+    if (!count || !directory) return std::nullopt;
+    for (size_t at = *directory, i = 0; i < *count; ++i) {
+        const auto nameSize = Number(zip, at + 28, 2), extraSize = Number(zip, at + 30, 2),
+                   commentSize = Number(zip, at + 32, 2), header = Number(zip, at + 42, 4);
+        if (Number(zip, at, 4) != DirectoryMark || !nameSize || !extraSize || !commentSize || !header ||
+            !Number(zip, at + 46, *nameSize))
+            return std::nullopt;
+        if (AsText(zip.subspan(at + 46, *nameSize)) == entry) {
+            const auto localName = Number(zip, *header + 26, 2), localExtra = Number(zip, *header + 28, 2);
+            if (Number(zip, *header, 4) != LocalMark || !localName || !localExtra) return std::nullopt;
+            return *header + 30 + *localName + *localExtra;
+        }
+        at += 46 + *nameSize + *extraSize + *commentSize;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 struct Archive::State {
@@ -27,6 +66,41 @@ struct Archive::State {
     std::unique_ptr<zip_t, decltype(&zip_discard)> zip{nullptr, zip_discard};
     std::vector<std::string> entries;
     std::mutex mutex;
+    /// The whole file, once an entry has been mapped.
+    std::optional<ByteView> mapped;
+
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() {
+        if (mapped) munmap(const_cast<uint8_t*>(mapped->data()), mapped->size());
+    }
+
+    std::optional<ByteView> Map(const std::string& entry) {
+        const std::scoped_lock lock(mutex);
+        zip_stat_t facts;
+        if (zip_stat(zip.get(), entry.c_str(), 0, &facts) != 0)
+            throw FileError(file, fmt::format("{}: no such entry", entry));
+        constexpr zip_uint64_t needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+        if ((facts.valid & needed) != needed || facts.comp_method != ZIP_CM_STORE ||
+            facts.encryption_method != ZIP_EM_NONE)
+            return std::nullopt;
+        if (!mapped) {
+            const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            struct stat status{};
+            if (descriptor < 0) return std::nullopt;
+            void* start =
+                fstat(descriptor, &status) == 0 && status.st_size > 0
+                    ? mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0)
+                    : MAP_FAILED;
+            close(descriptor);
+            if (start == MAP_FAILED) return std::nullopt;
+            mapped = ByteView(static_cast<const uint8_t*>(start), static_cast<size_t>(status.st_size));
+        }
+        const std::optional<size_t> contents = ContentsOf(*mapped, entry);
+        if (!contents || *contents > mapped->size() || mapped->size() - *contents < facts.size) return std::nullopt;
+        return mapped->subspan(*contents, facts.size);
+    }
 
     template <class Buffer>
     Buffer Read(const std::string& entry) {
@@ -90,6 +164,10 @@ Bytes Archive::ReadBytes(std::string_view entry) const {
 
 std::string Archive::ReadText(std::string_view entry) const {
     return state->Read<std::string>(std::string(entry));
+}
+
+std::optional<ByteView> Archive::Map(std::string_view entry) const {
+    return state->Map(std::string(entry));
 }
 
 }  // namespace vx

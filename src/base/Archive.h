@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     bool Contains(std::string_view entry) const;
     Bytes ReadBytes(std::string_view entry) const;
     std::string ReadText(std::string_view entry) const;
+    /// An entry that is stored uncompressed, where it lies in the file, mapped into memory for as long as the archive
+    /// lives: only what is read of it takes room. None for a compressed entry or a file that cannot be mapped.
+    std::optional<ByteView> Map(std::string_view entry) const;
 
 private:
     struct State;

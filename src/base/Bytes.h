@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,17 @@ namespace vx {
 
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
+
+/// Bytes that are kept elsewhere, in memory or in a mapped file, for as long as their keeper lives.
+struct SharedBytes {
+    std::shared_ptr<const void> Keeper;
+    ByteView View;
+
+    static SharedBytes Of(std::shared_ptr<const Bytes> bytes) {
+        const ByteView view(*bytes);
+        return {std::move(bytes), view};
+    }
+};
 
 inline ByteView AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};

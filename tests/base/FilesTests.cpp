@@ -87,6 +87,19 @@ TEST(Archive, ReadsEntriesAndNamesWhatIsDamaged) {
     EXPECT_THAT([&] { Archive{file}; }, ThrowsMessage<FileError>(HasSubstr("bundle: cannot open")));
 }
 
+TEST(Archive, MapsAStoredEntryWhereItLies) {
+    const test::TempDir folder;
+    const Path file = folder / "bundle";
+    const std::string large = std::string(5000, 'x') + "end";
+    test::WriteZip(file, {{"a", "first"}, {"fonts/a-longer-name.ttc", large}, {"empty", ""}});
+
+    const Archive archive(file);
+    EXPECT_EQ(AsText(archive.Map("a").value()), "first");
+    EXPECT_EQ(AsText(archive.Map("fonts/a-longer-name.ttc").value()), large);
+    EXPECT_TRUE(archive.Map("empty").value().empty());
+    EXPECT_THAT([&] { archive.Map("c"); }, ThrowsMessage<FileError>(HasSubstr("bundle: c: no such entry")));
+}
+
 TEST(Bitmap, SurvivesPngWithItsAlphaAndNamesABrokenFile) {
     Bitmap bitmap(3, 2);
     for (size_t i = 0; i < bitmap.Pixels.size(); ++i) bitmap.Pixels[i] = static_cast<uint8_t>(i * 11);

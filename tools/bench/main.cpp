@@ -42,9 +42,11 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
+    // Racing every world takes longer than all the rest, so it runs only when it is named.
+    const std::set<std::string> onlyWhenNamed{"worlds"};
     int status = EXIT_SUCCESS;
     for (const auto& [name, run] : benches) {
-        if (!wanted.empty() && !wanted.contains(name)) continue;
+        if (wanted.empty() ? onlyWhenNamed.contains(name) : !wanted.contains(name)) continue;
         if (RunInOwnProcess(run)) continue;
         vx::Log::Error("The benchmark \"{}\" failed", name);
         status = EXIT_FAILURE;

@@ -47,8 +47,14 @@ Ref<Bundle> Bundle::Create(std::string name, std::vector<std::string> entries, R
 
 Ref<Bundle> Bundle::Open(const Path& file) {
     auto archive = std::make_shared<Archive>(file);
-    return Create(file.stem(), archive->Entries(),
-                  [archive](std::string_view path) { return archive->ReadText(path); });
+    Ref<Bundle> bundle =
+        Create(file.stem(), archive->Entries(), [archive](std::string_view path) { return archive->ReadText(path); });
+    bundle->mapper = [archive](std::string_view path) -> std::optional<SharedBytes> {
+        const std::optional<ByteView> view = archive->Map(path);
+        if (!view) return std::nullopt;
+        return SharedBytes{archive, *view};
+    };
+    return bundle;
 }
 
 Ref<Bundle> Bundle::FromFolder(const Path& folder) {
@@ -73,6 +79,11 @@ bool Bundle::Contains(std::string_view path) const {
 std::string Bundle::Read(std::string_view path) const {
     if (!Contains(path)) throw FileError(path, fmt::format("not in the bundle '{}'", name));
     return reader(path);
+}
+
+std::optional<SharedBytes> Bundle::Map(std::string_view path) const {
+    if (!Contains(path)) throw FileError(path, fmt::format("not in the bundle '{}'", name));
+    return mapper ? mapper(path) : std::nullopt;
 }
 
 std::optional<AssetFile> Bundle::Locate(std::string_view reference, std::string_view extension) {

@@ -38,6 +38,8 @@ public:
     const std::vector<std::string>& Entries() const { return entries; }
     bool Contains(std::string_view path) const;
     std::string Read(std::string_view path) const;
+    /// The file where it lies, when it can be seen there without being read, as in a zip that stores it as it is.
+    std::optional<SharedBytes> Map(std::string_view path) const;
 
     /// None when this bundle has no such file.
     std::optional<AssetFile> Locate(std::string_view reference, std::string_view extension);
@@ -57,6 +59,7 @@ private:
     std::vector<std::string> entries;
     std::map<std::string_view, std::string_view> pathsByFileName;
     Reader reader;
+    std::function<std::optional<SharedBytes>(std::string_view)> mapper;
     std::map<std::pair<std::type_index, std::string>, Ref<Object>> cache;
 };
 

@@ -147,8 +147,13 @@ void Theme::ReadFont(const XmlElement& element, const AssetFile& file) {
             .Read("bold", synthesis.Bold)
             .Read("italic", synthesis.Italic)
             .End();
-        auto& bytes = fontFiles[path];
-        if (!bytes) bytes = std::make_shared<const Bytes>(ToBytes(file.Resolve(path, "").Read()));
+        // The largest holds the glyphs of whole scripts, of which a game shows few, so it is mapped where it can be.
+        SharedBytes& bytes = fontFiles[path];
+        if (!bytes.Keeper) {
+            const AssetFile font = file.Resolve(path, "");
+            std::optional<SharedBytes> mapped = font.Bundle->Map(font.Path);
+            bytes = mapped ? *std::move(mapped) : SharedBytes::Of(std::make_shared<const Bytes>(ToBytes(font.Read())));
+        }
         return std::make_shared<Font>(path, bytes, synthesis);
     };
     std::shared_ptr<Font> last = open(element);

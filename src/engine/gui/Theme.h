@@ -38,7 +38,7 @@ private:
     void ReadMotion(const XmlElement& element);
 
     Named<Color> colors;
-    Named<std::shared_ptr<const Bytes>> fontFiles;
+    Named<SharedBytes> fontFiles;
     Named<std::shared_ptr<const Font>> fonts;
     Named<TextStyle> styles;
     Named<Look> looks;

@@ -2,10 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <stdexcept>
 
 #include "engine/assets/Bundle.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/Model.h"
 #include "engine/render/gpu/VertexLayout.h"
 
@@ -21,17 +23,32 @@ void AddFace(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, Vec3
             {.Position = center + right * (uv.x - 0.5f) + up * (0.5f - uv.y), .Normal = normal, .Uv = uv});
 }
 
+/// What a buffer holds, read through a binding that no vertex array keeps.
+std::vector<std::byte> ReadBack(unsigned buffer, size_t size) {
+    std::vector<std::byte> bytes(size);
+    if (size == 0) return bytes;
+    if (!Gpu::HasContext()) throw std::logic_error("a mesh that was drawn cannot be read once the window has closed");
+    glBindBuffer(GL_COPY_READ_BUFFER, buffer);
+    const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(size), GL_MAP_READ_BIT);
+    if (mapped) std::memcpy(bytes.data(), mapped, size);
+    glUnmapBuffer(GL_COPY_READ_BUFFER);
+    glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    if (!mapped) throw std::runtime_error("a mesh could not be read back from the GPU");
+    return bytes;
+}
+
 void Append(const Mesh::Piece& piece, std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) {
     constexpr uint32_t notCopied = ~0u;
     const Mesh& source = *piece.Source;
     glm::mat3 linear(piece.Transform), forNormals = glm::inverseTranspose(linear);
     bool isMirrored = glm::determinant(linear) < 0;
     const std::vector<Vertex> originals = source.Vertices();
+    const std::vector<uint32_t> sourceIndices = source.Indices();
     std::vector<uint32_t> copies(originals.size(), notCopied);
 
     MeshPart part = source.Parts().at(piece.Part);
     for (uint32_t i = 0; i < part.IndexCount; ++i) {
-        uint32_t index = source.Indices()[part.FirstIndex + (isMirrored ? i / 3 * 3 + 2 - i % 3 : i)];
+        uint32_t index = sourceIndices[part.FirstIndex + (isMirrored ? i / 3 * 3 + 2 - i % 3 : i)];
         if (copies[index] == notCopied) {
             copies[index] = static_cast<uint32_t>(vertices.size());
             Vertex& vertex = vertices.emplace_back(originals[index]);
@@ -64,6 +81,7 @@ Ref<Mesh> Mesh::Create(const std::vector<Vertex>& vertices, std::vector<uint32_t
     mesh->vertices = PackedVertices(vertices);
     mesh->indices = std::move(indices);
     mesh->indices.shrink_to_fit();
+    mesh->indexCount = mesh->indices.size();
     mesh->parts = std::move(parts);
     return mesh;
 }
@@ -97,11 +115,24 @@ Ref<Mesh> Mesh::Combine(std::span<const std::vector<Piece>> groups) {
 }
 
 Ref<Mesh> Mesh::Copy() const {
-    Ref<Mesh> copy = Create(Vertices(), indices, parts);
+    Ref<Mesh> copy = Create(Vertices(), Indices(), parts);
     copy->Name = Name;
     copy->Materials = Materials;
     copy->Bounds = Bounds;
     return copy;
+}
+
+std::vector<Vertex> Mesh::Vertices() const {
+    if (!IsUploaded()) return vertices.Unpacked();
+    return vertices.Unpacked(ReadBack(vertexBuffer.Existing(), vertices.ByteCount()));
+}
+
+std::vector<uint32_t> Mesh::Indices() const {
+    if (!IsUploaded()) return indices;
+    const std::vector<std::byte> bytes = ReadBack(indexBuffer.Existing(), indexCount * sizeof(uint32_t));
+    std::vector<uint32_t> read(indexCount);
+    std::memcpy(read.data(), bytes.data(), bytes.size());
+    return read;
 }
 
 void Mesh::Bind() {
@@ -115,6 +146,9 @@ void Mesh::Bind() {
     upload(GL_ARRAY_BUFFER, vertexBuffer, vertices.Bytes());
     upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, std::as_bytes(std::span(indices)));
     SetVertexLayout(vertices.Layout(), vertices.Stride());
+    // The driver keeps its own copy, so ours would only double the memory.
+    vertices.LetGoOfBytes();
+    indices = {};
 }
 
 }  // namespace vx

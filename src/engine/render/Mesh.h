@@ -58,16 +58,20 @@ public:
     /// What culling goes by; at first the box round the vertices.
     vx::Bounds Bounds;
 
-    std::vector<Vertex> Vertices() const { return vertices.Unpacked(); }
-    const std::vector<uint32_t>& Indices() const { return indices; }
+    /// Once uploaded, the triangles live only on the GPU, and these read them back from there.
+    std::vector<Vertex> Vertices() const;
+    std::vector<uint32_t> Indices() const;
     const std::vector<MeshPart>& Parts() const { return parts; }
 
     /// For the drawing code; uploads at the first call.
     void Bind();
 
 private:
+    bool IsUploaded() const { return vertexArray.Exists(); }
+
     PackedVertices vertices;
     std::vector<uint32_t> indices;
+    size_t indexCount = 0;
     std::vector<MeshPart> parts;
     GlName vertexArray{GlName::Kind::VertexArray};
     GlName vertexBuffer{GlName::Kind::Buffer};

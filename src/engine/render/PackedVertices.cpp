@@ -30,7 +30,8 @@ PackedVertices::PackedVertices(std::span<const Vertex> vertices) {
 
     const std::vector<VertexAttribute> layout = Layout();
     stride = layout.back().Offset + SizeOf(layout.back());
-    bytes.resize(vertices.size() * stride);
+    byteCount = vertices.size() * stride;
+    bytes.resize(byteCount);
     for (std::byte* packed = bytes.data(); const Vertex& vertex : vertices) {
         const Color32 color = Color32::From(vertex.Color);
         for (size_t i = 0; i < layout.size(); ++i)
@@ -51,9 +52,13 @@ std::vector<VertexAttribute> PackedVertices::Layout() const {
 }
 
 std::vector<Vertex> PackedVertices::Unpacked() const {
+    return Unpacked(bytes);
+}
+
+std::vector<Vertex> PackedVertices::Unpacked(std::span<const std::byte> from) const {
     const std::vector<VertexAttribute> layout = Layout();
-    std::vector<Vertex> vertices(bytes.empty() ? 0 : bytes.size() / stride);
-    for (const std::byte* packed = bytes.data(); Vertex & vertex : vertices) {
+    std::vector<Vertex> vertices(from.empty() ? 0 : from.size() / stride);
+    for (const std::byte* packed = from.data(); Vertex & vertex : vertices) {
         for (size_t i = 0; i < layout.size(); ++i) {
             Color32 color;
             void* field = reinterpret_cast<std::byte*>(&vertex) + StandardLayout[i].Offset;

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Scenes.h"
 
 namespace vx {
@@ -44,6 +45,7 @@ Environment& Environment::Current() {
 }
 
 void Rendering::DrawFrame() {
+    Shader::BeginFrame();
     Gpu::Drawn() = {};
     RenderTexture::TrimPool();
     if (Ref<Camera> first = Camera::Main(); !first || first->Clear == ClearMode::Depth) {
@@ -93,6 +95,8 @@ void Rendering::Prewarm(const SceneObject& root) {
 
 void Rendering::Prewarm(const Material& material) {
     if (!Gpu::HasContext()) return;
+    Shader::BeginWarming();
+    const ScopeExit done(&Shader::EndWarming);
     // Drivers finish a shader only at a draw, and once for each kind of target. A quad of no size is draw enough.
     const std::array<Vertex, 4> nothing{};
     for (const auto& target :

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <set>
 
 #include "base/Log.h"
 #include "base/Text.h"
@@ -171,8 +172,58 @@ bool RenderState::Set(std::string_view name, std::string_view value) {
            read("depthWrite", DepthWrite) || read("colorWrite", ColorWrite) || read("depthBias", DepthBias);
 }
 
-Shader::Shader() = default;
-Shader::~Shader() = default;
+namespace {
+
+uint64_t frame = 1;
+uint64_t lastWarmed = 0;
+bool isWarming = false;
+/// The frames over which a scene may be warmed.
+constexpr uint64_t WarmingFrames = 30;
+
+std::set<Shader*>& LiveShaders() {
+    [[clang::no_destroy]] static std::set<Shader*> shaders;
+    return shaders;
+}
+
+}  // namespace
+
+Shader::Shader() {
+    LiveShaders().insert(this);
+}
+
+Shader::~Shader() {
+    LiveShaders().erase(this);
+}
+
+void Shader::BeginFrame() {
+    ++frame;
+    if (lastWarmed == 0 || frame != lastWarmed + 2) return;
+    for (Shader* shader : LiveShaders()) {
+        std::erase_if(shader->programs, [](const auto& variant) {
+            const Program* program = variant.second.get();
+            return program && program->LastFrame() + 1 < frame && program->WarmedFrame() + WarmingFrames < lastWarmed;
+        });
+        for (const auto& [variant, program] : shader->programs)
+            if (program && program->WarmedFrame() + WarmingFrames >= lastWarmed) program->UploadGlobalTextures();
+    }
+}
+
+uint64_t Shader::Frame() {
+    return frame;
+}
+
+void Shader::BeginWarming() {
+    isWarming = true;
+    lastWarmed = frame;
+}
+
+void Shader::EndWarming() {
+    isWarming = false;
+}
+
+bool Shader::IsWarming() {
+    return isWarming;
+}
 
 Ref<Shader> Shader::Load(const AssetFile& file) {
     auto shader = MakeRef<Shader>();

@@ -80,6 +80,18 @@ public:
     /// For the drawing code. Null for a variant that does not compile, which is logged once.
     Program* ProgramFor(size_t pass, Keywords keywords);
 
+    /// For the drawing code: counts the frames, by which a variant knows when it was last drawn or warmed. Two frames
+    /// after the latest that warmed a scene, the variants that it did not warm and that were not drawn in the frame
+    /// between go; those that only the scene before drew would keep a software rasteriser's megabytes for nothing.
+    /// They are compiled again if they are needed. The textures that the globals now hold for the warmed ones, which
+    /// may have been set after they were warmed, are uploaded then.
+    static void BeginFrame();
+    static uint64_t Frame();
+    /// Between these, variants that are drawn count as warmed.
+    static void BeginWarming();
+    static void EndWarming();
+    static bool IsWarming();
+
 private:
     friend class ShaderReader;
 

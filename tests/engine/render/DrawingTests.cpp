@@ -104,6 +104,44 @@ TEST_F(Drawing, CombiningKeepsThePictureInOneDrawForEachMaterial) {
     EXPECT_EQ(Gpu::Drawn().Draws, 2);
 }
 
+TEST_F(Drawing, AMeshThatHasBeenDrawnReadsBackAsItWasMade) {
+    const auto corner = [](Vec3 at, float shade) {
+        return Vertex{.Position = at,
+                      .Normal = Normalized(at + Vec3(0, 0, -1)),
+                      .Color = {shade, 0.5f, 0.25f, 0.75f},
+                      .Uv = {at.x, shade},
+                      .Uv1 = {shade, 2},
+                      .Uv2 = {-1, at.y}};
+    };
+    const Ref<Mesh> mesh =
+        Mesh::Create({corner({-1, -1, 0}, 0.2f), corner({1, -1, 0}, 0.4f), corner({0, 1, 0}, 0.6f)}, {0, 2, 1});
+    const std::vector<Vertex> made = mesh->Vertices();
+    const auto renderer = SceneObject::Create()->AddComponent<MeshRenderer>();
+    renderer->Mesh = mesh;
+    renderer->Materials = {Assets::Load<Material>("red")};
+    ASSERT_NE(Seen(), "000000");
+
+    EXPECT_EQ(mesh->Indices(), (std::vector<uint32_t>{0, 2, 1}));
+    const std::vector<Vertex> read = mesh->Vertices();
+    ASSERT_EQ(read.size(), made.size());
+    EXPECT_EQ(std::memcmp(read.data(), made.data(), sizeof(Vertex) * made.size()), 0);
+}
+
+TEST_F(Drawing, AVariantLetGoOfAfterAnotherSceneWasWarmedIsMadeAgainWhenItIsNeeded) {
+    Provide({{"blue.mat", "<Material shader='unlit' keywords='TEXTURED' _Color='#00F'/>"}});
+    auto before = Build("<Model shape='Quad' material='red'/>");
+    EXPECT_EQ(Seen(), "FF0000");
+    before->SetActive(false);
+    auto after = Build("<Model shape='Quad' material='blue'/>");
+    // Enough frames pass for the first scene's variant to be let go of.
+    for (int frame = 0; frame < 40; ++frame) Rendering::CaptureScreen();
+    Rendering::Prewarm(*after);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Seen(), "0000FF");
+    after->SetActive(false);
+    before->SetActive(true);
+    EXPECT_EQ(Seen(), "FF0000");
+}
+
 TEST_F(Drawing, TexturesStayUprightThroughTargetsAndEffects) {
     struct Invert : CameraEffect {
         Ref<Material> Look = Material::Create(Shader::FromText("invert", R"(

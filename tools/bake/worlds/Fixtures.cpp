@@ -96,6 +96,33 @@ Vec4 LensDirt(Vec2 at) {
     return {Vec3(dirt * Ramp(0.2f, 0.45f, distance(at, Vec2(0.5f)))), 1};
 }
 
+/// Drops that land on a wet road, one to each cell of a grid that repeats. Red is the distance from the drop, as a
+/// share of its widest ring; green the moment in its cycle at which it lands; blue where a ring can be.
+Vec4 RainDrops(Vec2 at) {
+    constexpr int Cells = 6;
+    constexpr float Widest = 0.3f;
+    const glm::ivec2 cell = glm::min(glm::ivec2(at * float(Cells)), Cells - 1);
+    const Vec2 inCell = at * float(Cells) - Vec2(cell);
+    const int seed = cell.y * Cells + cell.x;
+    const Vec2 centre = Vec2(0.5f) + (Vec2(Hash(seed, 1), Hash(seed, 2)) - 0.5f) * (1 - 2 * Widest) * 0.9f;
+    const float reach = Widest * (0.7f + 0.3f * Hash(seed, 3));
+    const float distance = glm::distance(inCell, centre) / reach;
+    return {std::min(distance, 1.f), Hash(seed, 4), Ramp(1, 0.85f, distance), 1};
+}
+
+/// Streaks of light that run along a car's body in the nitro's flash, brightest along their middle.
+Vec4 NitroStreaks(Vec2 at) {
+    constexpr int Streaks = 9;
+    float light = 0;
+    for (int streak = 0; streak < Streaks; ++streak) {
+        const float phase = Hash(streak, 1) * FullTurn, height = Hash(streak, 2);
+        const float wave = 0.06f * std::sin(at.x * FullTurn * float(1 + streak % 3) + phase);
+        const float across = std::abs(std::fmod(at.y - height - wave + 1.5f, 1.f) - 0.5f);
+        light += Bell(across, 0.012f + 0.02f * Hash(streak, 3)) * (0.5f + 0.5f * Fractal(at * 8.f + height, 3, {8, 8}));
+    }
+    return {Vec3(std::min(light, 1.f)), 1};
+}
+
 void WriteMeshes(Output& out, const std::string& name, PropMaker make) {
     Prop prop(0);
     // Their lights burn in every world.
@@ -110,6 +137,8 @@ void WriteMeshes(Output& out, const std::string& name, PropMaker make) {
 
 void WriteFixtures(Output& out, const Path& templates) {
     out.Write(Resources, "camera/LensDirt.png", Picture::Paint(320, 180, LensDirt).ToPng());
+    out.Write(Resources, "camera/RainDrops.png", Picture::Paint(192, 192, RainDrops).ToPng());
+    out.Write(Resources, "camera/NitroStreaks.png", Picture::Paint(256, 128, NitroStreaks).ToPng());
     WriteMeshes(out, "FinishLine", FinishLine);
     WriteMeshes(out, "NitroBottle", NitroBottle);
     WriteMeshes(out, "HelicopterBody", HelicopterBody);

@@ -29,7 +29,7 @@ using Owned = std::unique_ptr<T, Releaser<Release>>;
 }  // namespace
 
 struct Font::Faces {
-    std::shared_ptr<const Bytes> File;
+    SharedBytes File;
     Owned<FT_LibraryRec_, FT_Done_FreeType> Library;
     Owned<FT_FaceRec_, FT_Done_Face> Outlines;
     Owned<hb_font_t, hb_font_destroy> Shaper;
@@ -38,11 +38,10 @@ struct Font::Faces {
     float EmsPerUnit = 0;
 };
 
-Font::Font(const std::string& name, std::shared_ptr<const Bytes> bytes, FontSynthesis synthesis)
-    : faces(std::make_unique<Faces>()) {
+Font::Font(const std::string& name, SharedBytes bytes, FontSynthesis synthesis) : faces(std::make_unique<Faces>()) {
     faces->File = std::move(bytes);
     faces->Synthesis = synthesis;
-    const Bytes& file = *faces->File;
+    const ByteView file = faces->File.View;
 
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType could not start");

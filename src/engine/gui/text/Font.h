@@ -40,7 +40,9 @@ struct GlyphBitmap {
 class Font {
 public:
     /// Throws, naming the font, when the bytes are no font file.
-    Font(const std::string& name, std::shared_ptr<const Bytes> bytes, FontSynthesis synthesis = {});
+    Font(const std::string& name, SharedBytes bytes, FontSynthesis synthesis = {});
+    Font(const std::string& name, std::shared_ptr<const Bytes> bytes, FontSynthesis synthesis = {})
+        : Font(name, SharedBytes::Of(std::move(bytes)), synthesis) {}
     ~Font();
 
     /// Supplies the characters that this font lacks.

@@ -15,6 +15,8 @@ public:
     ~GlName() { Reset(); }
 
     bool Exists() const { return name != 0; }
+    /// 0 while it has not been made.
+    unsigned Existing() const { return name; }
     unsigned Get();
     void Reset();
 

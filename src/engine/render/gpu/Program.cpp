@@ -108,6 +108,8 @@ void Program::Use(const ShaderValues& material, const ShaderValues& defaults) {
         return zero;
     };
 
+    lastFrame = Shader::Frame();
+    if (Shader::IsWarming()) warmedFrame = lastFrame;
     glUseProgram(name.Get());
     for (Uniform& uniform : uniforms) Send(uniform, valueOf(uniform.Id));
     for (GLuint unit = 0; unit < samplers.size(); ++unit) {
@@ -117,6 +119,12 @@ void Program::Use(const ShaderValues& material, const ShaderValues& defaults) {
         (texture ? texture : sampler.Fallback)->Bind(sampler.IsCube, sampler.Mipmaps);
         glBindSampler(unit, sampler.State);
     }
+}
+
+void Program::UploadGlobalTextures() {
+    for (const Sampler& sampler : samplers)
+        if (const ShaderValue* value = ShaderGlobals().Find(sampler.Id); value && value->Texture)
+            value->Texture->Bind(sampler.IsCube, sampler.Mipmaps);
 }
 
 void Program::Send(Uniform& uniform, const ShaderValue& value) {

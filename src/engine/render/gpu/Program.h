@@ -15,6 +15,12 @@ public:
     Program(const std::string& vertexSource, const std::string& fragmentSource, const Shader& shader);
 
     void Use(const ShaderValues& material, const ShaderValues& defaults);
+    /// Uploads the textures that the shader globals hold for this variant's samplers, which may have been set only
+    /// after it was warmed, so that they do not wait until its first draw.
+    void UploadGlobalTextures();
+    /// The `Shader::Frame` of the latest `Use`, and of the latest while warming; 0 for none.
+    uint64_t LastFrame() const { return lastFrame; }
+    uint64_t WarmedFrame() const { return warmedFrame; }
 
 private:
     struct Uniform {
@@ -41,6 +47,8 @@ private:
     std::vector<Uniform> uniforms;
     /// Each has the texture unit of its index.
     std::vector<Sampler> samplers;
+    uint64_t lastFrame = 0;
+    uint64_t warmedFrame = 0;
 };
 
 }  // namespace vx
