@@ -9,9 +9,10 @@ install_packages() {
         say "This is no Debian system, so the packages in packages.txt must be installed by hand."
         return
     fi
-    local package missing=() as_root=()
+    local package missing=() as_root=() installed
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${binary:Package}\n' 2>/dev/null | sed -n 's/^installed \([^:]*\).*/\1/p')
     for package in $(grep -v '^#' "$project/packages.txt"); do
-        dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
+        grep -qxF "$package" <<<"$installed" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
