@@ -26,6 +26,10 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
 }
 
+# Finished bake jobs are kept where every clone finds them, as the compiler cache keeps objects; a job's key covers its
+# inputs and the code that runs it, and jobs that no bake has read for a week are removed.
+export VEXMOOR_BAKE_CACHE=${VEXMOOR_BAKE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vexmoor/bake}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
