@@ -11,6 +11,29 @@
 
 include(GoogleTest)
 
+# ctest starts the tests that took longest in earlier runs first. A clean build knows no earlier runs, so it would start
+# them in the order they are declared, and a long one that starts late would have the others finish while it runs on.
+# tests/costs.txt names the longest, each after its seconds under the sanitizers, and they get these as their COST.
+# Those that gtest_discover_tests finds exist only once ctest has run their programs, so ctest reads the list itself.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/costs.txt)
+file(STRINGS ${PROJECT_SOURCE_DIR}/tests/costs.txt lines REGEX "^[^#]")
+set(costs "")
+foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^([0-9]+) +([^ ]+)$")
+        message(FATAL_ERROR "tests/costs.txt: '${line}' is not seconds and the name of a test")
+    endif()
+    set(VEXMOOR_COST_${CMAKE_MATCH_2} ${CMAKE_MATCH_1})
+    string(APPEND costs "set_tests_properties([==[${CMAKE_MATCH_2}]==] PROPERTIES COST ${CMAKE_MATCH_1})\n")
+endforeach()
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/TestCosts.cmake CONTENT "${costs}" @ONLY)
+
+# vexmoor_cost(TEST): the COST of a test declared with add_test.
+function(vexmoor_cost test)
+    if(DEFINED VEXMOOR_COST_${test})
+        set_tests_properties(${test} PROPERTIES COST ${VEXMOOR_COST_${test}})
+    endif()
+endfunction()
+
 # The .cpp files under `root`, less those that belong to a library nested in the current folder.
 function(vexmoor_sources result root)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.cpp)
@@ -47,6 +70,7 @@ function(vexmoor_tests name)
     # Tests run in the project's root, so a fixture is named by its path from there.
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 120 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} NO_PRETTY_VALUES
                          PROPERTIES LABELS ${name} TIMEOUT 900)
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_BINARY_DIR}/TestCosts.cmake)
 endfunction()
 
 function(vexmoor_library name)
@@ -105,4 +129,5 @@ function(vexmoor_fuzzer name)
     file(GLOB seeds corpus)
     add_test(NAME fuzz_${name} COMMAND fuzz_${name} -runs=2000 -max_total_time=15 -seed=1 ${CMAKE_CURRENT_BINARY_DIR}/corpus ${seeds})
     set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz)
+    vexmoor_cost(fuzz_${name})
 endfunction()

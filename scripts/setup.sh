@@ -9,9 +9,10 @@ install_packages() {
         say "This is no Debian system, so the packages in packages.txt must be installed by hand."
         return
     fi
-    local package missing=() as_root=()
+    local package missing=() as_root=() installed
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${binary:Package}\n' 2>/dev/null | sed -n 's/^installed \([^:]*\).*/\1/p')
     for package in $(grep -v '^#' "$project/packages.txt"); do
-        dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
+        grep -qxF "$package" <<<"$installed" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
@@ -24,6 +25,10 @@ install_packages() {
     "${as_root[@]}" apt-get update >&2
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
 }
+
+# Finished bake jobs are kept where every clone finds them, as the compiler cache keeps objects; a job's key covers its
+# inputs and the code that runs it, and jobs that no bake has read for a week are removed.
+export VEXMOOR_BAKE_CACHE=${VEXMOOR_BAKE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vexmoor/bake}
 
 # build PRESET [TARGET...]
 build() {

@@ -33,10 +33,19 @@ std::vector<size_t> ModelCounts() {
     return counts;
 }
 
-TEST_F(WholeRace, EveryArenaIsRacedToItsEndAgainstAReplayAndTwoBots) {
+/// The arenas in order, in this many runs of a few neighbours each, which may go side by side. Each run on its own
+/// meets the police and has near misses, pickups and crashes.
+constexpr size_t ArenaGroups = 4;
+
+class EveryArena : public RaceTest, public testing::WithParamInterface<size_t> {};
+
+TEST_P(EveryArena, IsRacedToItsEndAgainstAReplayAndTwoBots) {
     StandaloneRace::Tally all;
     bool sawPolice = false;
-    for (const ArenaData* arena : ArenaData::GetDatas()) {
+    const std::vector<const ArenaData*>& arenas = ArenaData::GetDatas();
+    for (size_t index = 0; index < arenas.size(); ++index) {
+        if (index * ArenaGroups / arenas.size() != GetParam()) continue;
+        const ArenaData* arena = arenas[index];
         SCOPED_TRACE(ToString(arena->Type));
         setup = {.Arena = arena->Type, .Vehicle = VehicleType::Car_015, .Seed = arena->Seeds[0], .Lane = 2};
         const auto replay = MakeReplay(*StandaloneRace::Create(setup)->Run().SaveData);
@@ -65,6 +74,8 @@ TEST_F(WholeRace, EveryArenaIsRacedToItsEndAgainstAReplayAndTwoBots) {
     EXPECT_GT(all.Pickups, 0);
     EXPECT_GT(all.Crashes, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(WholeRace, EveryArena, testing::Range<size_t>(0, ArenaGroups));
 
 TEST_F(WholeRace, SameRecordGivesSameStateAtEveryStepWhateverElseGoesOn) {
     const auto hashes = [&](bool disturbed) {

@@ -49,8 +49,17 @@ TEST(WorldFiles, AWrongParameterFailsWithItsFileAndField) {
 bool IsInTheWay(const Triangle& triangle) {
     constexpr float HalfWidth = 7.6f, Floor = 0.2f, Headroom = 4.6f;
     const auto& [a, b, c] = triangle.Corners;
-    for (float towardsB : Spaced(0, 1, 8)) {
-        for (float towardsC : Spaced(0, 1, 8)) {
+    // The points below lie within the corners' bounds, give or take rounding, so a triangle that keeps well clear of
+    // the space on one side needs no closer look.
+    constexpr float Margin = 0.01f;
+    const auto allOf = [&](auto isTrue) { return isTrue(a.Position) && isTrue(b.Position) && isTrue(c.Position); };
+    if (allOf([](Vec3 p) { return p.x > HalfWidth + Margin; }) ||
+        allOf([](Vec3 p) { return p.x < -HalfWidth - Margin; }) || allOf([](Vec3 p) { return p.y < Floor - Margin; }) ||
+        allOf([](Vec3 p) { return p.y > Headroom + Margin; }))
+        return false;
+    static const std::vector<float> steps = Spaced(0, 1, 8);
+    for (float towardsB : steps) {
+        for (float towardsC : steps) {
             const Vec3 point = mix(mix(a.Position, b.Position, towardsB), c.Position, towardsC);
             if (std::abs(point.x) < HalfWidth && point.y > Floor && point.y < Headroom) return true;
         }
