@@ -4,7 +4,6 @@
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
 #include "base/Clock.h"
-#include "base/Log.h"
 #include "base/Preferences.h"
 #include "base/Settings.h"
 #include "core/MainBehaviour.h"

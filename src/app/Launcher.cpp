@@ -4,7 +4,6 @@
 #include "app/Plugs.h"
 #include "audio/AudioSetup.h"
 #include "backend/LocalServer.h"
-#include "base/Log.h"
 #include "base/Preferences.h"
 #include "base/Settings.h"
 #include "core/MainBehaviour.h"

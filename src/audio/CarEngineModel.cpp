@@ -4,7 +4,6 @@
 #include "base/Clock.h"
 #include "base/CosmeticRandom.h"
 #include "base/Log.h"
-#include "base/Scheduler.h"
 #include "engine/scene/ComponentType.h"
 
 namespace vx {
@@ -52,16 +51,6 @@ void CarEngineModel::Initialize(const Ref<EngineSoundFile>& file, float volumeMu
     audioSource->PlayOnEnable = true;
     audioSource->Play();
     OnUpdate(Clock::DeltaTime());
-}
-
-Task<> CarEngineModel::InitializeAsync(std::string resourcePath, float volumeMultiplier, bool isSlowDevice) {
-    co_await NextFrame();
-    if (!IsAlive()) co_return;
-    const auto file = resourcePath.empty() ? nullptr : Assets::Resources()->Find<EngineSoundFile>(resourcePath);
-    if (file || resourcePath.empty())
-        Initialize(file, volumeMultiplier, isSlowDevice);
-    else
-        Log::Error("[CarEngineModel] Failed to load: {}", resourcePath);
 }
 
 void CarEngineModel::OnUpdate(float deltaTime) {

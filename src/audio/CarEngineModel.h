@@ -4,7 +4,6 @@
 
 #include "audio/EngineSoundFile.h"
 #include "audio/synth/EngineSimulator.h"
-#include "base/Task.h"
 #include "engine/sound/SoundSource.h"
 
 namespace vx {
@@ -40,8 +39,6 @@ public:
     /// A slow device does without the off-load ramp. A model that is missing or damaged is logged, and all stays
     /// silent.
     void Initialize(const Ref<EngineSoundFile>& file, float volumeMultiplier, bool isSlowDevice);
-    /// The same from the built-in resources, in the next frame.
-    Task<> InitializeAsync(std::string resourcePath, float volumeMultiplier, bool isSlowDevice);
 
     float Throttle() const { return engineParams.Throttle; }
     float RPM() const { return engineParams.Rpm; }

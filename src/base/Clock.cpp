@@ -109,10 +109,6 @@ void Clock::UseVirtual(DateTime utcNow) {
     isVirtual = true;
 }
 
-bool Clock::IsVirtual() {
-    return isVirtual;
-}
-
 void Clock::Skip(TimeSpan time) {
     dateTicks += time.Ticks();
 }

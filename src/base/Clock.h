@@ -44,7 +44,6 @@ struct Clock {
 
     /// Leaves the system's clocks, for good, and stands at the given date.
     static void UseVirtual(DateTime utcNow);
-    static bool IsVirtual();
     /// Jumps the date alone; no wait ends by it.
     static void Skip(TimeSpan time);
 };

@@ -13,10 +13,6 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
     return Polyline({{startTime, startValue}, {endTime, endValue}});
 }
 
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-    return {{{startTime, startValue}, {endTime, endValue}}};
-}
-
 Curve Curve::Polyline(const std::vector<std::pair<float, float>>& points) {
     Curve curve;
     for (const auto& [time, value] : points) {

@@ -24,8 +24,6 @@ struct Curve {
 
     static Curve Constant(float value);
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    /// Flat at both ends.
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
     /// Straight lines through (time, value) points.
     static Curve Polyline(const std::vector<std::pair<float, float>>& points);
 

@@ -156,10 +156,6 @@ JsonView JsonView::operator[](std::string_view name) const {
     return *member;
 }
 
-std::string JsonView::ToText() const {
-    return node->dump();
-}
-
 void JsonView::Fail(std::string_view problem) const {
     std::string path = PathTo(source->Root, node).value_or("");
     if (path.starts_with('.')) path.erase(0, 1);

@@ -64,8 +64,6 @@ public:
 
     template <class T>
     T As() const;
-
-    std::string ToText() const;
     /// Throws a `JsonError` that says where this value stands.
     [[noreturn]] void Fail(std::string_view problem) const;
     /// Throws unless this is an object and, in a strict document, all its members are among the names.

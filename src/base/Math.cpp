@@ -126,10 +126,6 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
     return Damp(current, target, velocity, smoothTime, deltaTime, maxSpeed);
 }
 
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime);
-}
-
 float PerlinNoise(float x, float y) {
     auto cellX = static_cast<uint32_t>(FloorToInt(x)), cellY = static_cast<uint32_t>(FloorToInt(y));
     float dx = x - std::floor(x), dy = y - std::floor(y);
@@ -157,10 +153,6 @@ Quat Normalized(Quat rotation) {
 float Angle(Vec3 from, Vec3 to) {
     float sine = glm::length(glm::cross(from, to)), cosine = glm::dot(from, to);
     return sine == 0 && cosine == 0 ? 0 : std::atan2(sine, cosine) * Rad2Deg;
-}
-
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to)));
 }
 
 float Angle(Quat from, Quat to) {
@@ -243,14 +235,6 @@ std::optional<Color> Color::FromHex(std::string_view text) {
         channels[channel] = static_cast<float>(digits == 1 ? value * 17 : value) / 255;
     }
     return FromVec4(channels);
-}
-
-Color Color::FromHsv(float hue, float saturation, float value) {
-    auto channel = [&](float shift) {
-        float sector = Repeat(shift + hue * 6, 6);
-        return value * (1 - saturation * Clamp01(std::min(sector, 4 - sector)));
-    };
-    return {channel(5), channel(3), channel(1), 1};
 }
 
 std::string Color::ToHex(bool withAlpha) const {

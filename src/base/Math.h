@@ -99,7 +99,6 @@ Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, flo
                 float maxSpeed = Infinity);
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
                 float maxSpeed = Infinity);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 /// Smooth gradient noise in 0..1 that is 0.5 at whole coordinates.
 float PerlinNoise(float x, float y);
@@ -111,7 +110,6 @@ Vec3 Normalized(Vec3 vector);
 Quat Normalized(Quat rotation);
 /// The unsigned angle between two directions; 0 when either has no length.
 float Angle(Vec3 from, Vec3 to);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 float Angle(Quat from, Quat to);
 
 /// Turns about z, then x, then y.
@@ -150,8 +148,6 @@ struct Color {
     }
     /// Reads RGB, RGBA, RRGGBB or RRGGBBAA, with or without a leading '#'.
     static std::optional<Color> FromHex(std::string_view text);
-    /// All three in 0..1.
-    static Color FromHsv(float hue, float saturation, float value);
     static Color FromVec4(Vec4 v) { return {v.x, v.y, v.z, v.w}; }
 
     /// RRGGBB, or RRGGBBAA, in capitals and with no '#'.

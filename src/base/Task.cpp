@@ -67,16 +67,4 @@ void DestroyWaitingTasks() {
 
 }  // namespace detail
 
-Task<> WhenAll(std::vector<Task<>> tasks) {
-    std::exception_ptr firstFailure;
-    for (const Task<>& task : tasks) {
-        try {
-            co_await task;
-        } catch (...) {
-            if (!firstFailure) firstFailure = std::current_exception();
-        }
-    }
-    if (firstFailure) std::rethrow_exception(firstFailure);
-}
-
 }  // namespace vx

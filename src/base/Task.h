@@ -119,7 +119,6 @@ public:
     explicit Task(std::shared_ptr<detail::TaskState<T>> shared) : state(std::move(shared)) {}
 
     bool IsCompleted() const { return !state || state->IsDone; }
-    bool IsFaulted() const { return state && state->IsDone && state->Failure; }
 
     /// The value of a completed task; throws its exception if it failed.
     T Result() const {
@@ -175,8 +174,5 @@ public:
 private:
     std::shared_ptr<detail::TaskState<T>> state = std::make_shared<detail::TaskState<T>>();
 };
-
-/// Ends when all have ended; fails with the first failure in list order.
-Task<> WhenAll(std::vector<Task<>> tasks);
 
 }  // namespace vx

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <map>
 
-#include "data/social/LeagueTierData.h"
 #include "data/texts/LocalizationData.h"
 #include "player/LocalUserData.h"
 #include "server/ServerManager.h"

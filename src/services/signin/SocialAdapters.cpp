@@ -1,7 +1,7 @@
 #include "services/signin/SocialAdapters.h"
 
 #include "base/Log.h"
-#include "services/Polling.h"
+#include "base/Scheduler.h"
 
 namespace vx {
 namespace {
