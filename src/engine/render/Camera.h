@@ -64,6 +64,9 @@ public:
     virtual void Apply(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) = 0;
     /// False lets the camera draw straight to its target in this frame, which saves a full-screen pass.
     virtual bool IsNeeded() const { return true; }
+    /// Draws each of its passes once, as `Apply` would now, so that its shaders are compiled before its first frame.
+    /// `Rendering::Prewarm` calls it while warming.
+    virtual void Prewarm() {}
 
     BOOST_DESCRIBE_CLASS(CameraEffect, (Component), (), (), ())
 };

@@ -91,6 +91,12 @@ void Rendering::Prewarm(const SceneObject& root) {
         for (const Ref<Material>& material : renderer->Materials)
             if (material) Prewarm(*material);
     }
+    for (const Ref<CameraEffect>& effect : root.GetComponentsInChildren<CameraEffect>(true)) {
+        if (!effect->IsAlive() || !effect->IsEnabled()) continue;  // Switched off for good, as on a weak machine.
+        Shader::BeginWarming();
+        const ScopeExit done(&Shader::EndWarming);
+        effect->Prewarm();
+    }
 }
 
 void Rendering::Prewarm(const Material& material) {

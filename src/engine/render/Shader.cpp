@@ -177,6 +177,7 @@ namespace {
 uint64_t frame = 1;
 uint64_t lastWarmed = 0;
 bool isWarming = false;
+uint64_t compiled = 0;
 /// The frames over which a scene may be warmed.
 constexpr uint64_t WarmingFrames = 30;
 
@@ -223,6 +224,10 @@ void Shader::EndWarming() {
 
 bool Shader::IsWarming() {
     return isWarming;
+}
+
+uint64_t Shader::Compiled() {
+    return compiled;
 }
 
 Ref<Shader> Shader::Load(const AssetFile& file) {
@@ -272,6 +277,7 @@ std::unique_ptr<Program> Shader::Build(size_t pass, Keywords keywords) const {
         if ((keywords & KeywordNamed(keyword)).any()) head += fmt::format("#define {} 1\n", keyword);
     head += commonPrelude;
     try {
+        ++compiled;
         return std::make_unique<Program>(head + vertexPrelude + (hasOwnAttributes ? "" : standardAttributes) + source,
                                          head + fragmentPrelude + source, *this);
     } catch (const std::runtime_error& error) {

@@ -91,6 +91,8 @@ public:
     static void BeginWarming();
     static void EndWarming();
     static bool IsWarming();
+    /// The variants compiled so far, of every shader: a frame that adds to it has stalled on the driver.
+    static uint64_t Compiled();
 
 private:
     friend class ShaderReader;
