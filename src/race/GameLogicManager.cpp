@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "player/rows/RaceInfoSaveData.h"
@@ -68,6 +69,7 @@ void GameLogicManager::Init(Ref<GameLogicData> data) {
     for (const auto& module : modules) module->Init(*gameLogicData);
     Physics::SetAutoStep(false);
     for (const auto& object : Scenes::TopObjects()) Rendering::Prewarm(*object);
+    if (const Ref<Material>& sky = Environment::Current().Sky) Rendering::Prewarm(*sky);
 }
 
 void GameLogicManager::Destroy() {

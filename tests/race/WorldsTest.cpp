@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "race/AssetLoader.h"
 #include "race/road/CurveData.h"
@@ -54,6 +55,20 @@ TEST_F(Worlds, RaceInAnotherWorldLetsGoOfTheLastOne) {
     setup.World = WorldType::City;
     race = StandaloneRace::Create(setup);
     EXPECT_FALSE(desertLight.Lock());
+}
+
+TEST_F(Worlds, CompilesNoShaderOnceTheRaceHasBegun) {
+    setup.World = WorldType::City;
+    Screen::SetSize(160, 90);
+    Rendering::CaptureScreen();  // The context that a window would have made.
+    race = StandaloneRace::Create(setup);
+    ASSERT_TRUE(Environment::Current().Sky);
+    const uint64_t warmed = Shader::Compiled();
+    for (int step = 0; Logic().State() == GameState::Intro || step < 600; ++step) {
+        race->Frame();
+        if (step % 30 == 0) Rendering::CaptureScreen();
+    }
+    EXPECT_EQ(Shader::Compiled(), warmed);
 }
 
 class EveryWorld : public RaceTest, public testing::WithParamInterface<WorldType> {};

@@ -101,6 +101,20 @@ void Posteffect::Apply(const Ref<RenderTexture>& source, const Ref<RenderTexture
     for (const char* borrowed : {"_RadialBlurTex", "_BloomTex"}) material->SetTexture(borrowed, nullptr);
 }
 
+void Posteffect::Prewarm() {
+    if (!material) return;
+    // Read without making the live set, which starts as a copy of the defaults only when it is first needed.
+    const ColorGradingParameters& grading =
+        currentContrastParameters ? *currentContrastParameters : defaultContrastParameters;
+    SetGrading(isContrastEnhanceEnabled ? grading : ColorGradingParameters());
+    const Ref<RenderTexture> from = BorrowPicture({1, 1}), to = BorrowPicture({1, 1});
+    Gpu::Blit(from, to);
+    std::vector<size_t> passes{PASS_COMBINE};
+    if (isRadialBlurEnabled) passes.push_back(PASS_RADIAL_BLUR_AND_LENS_DIRT);
+    if (isBloomEnabled) passes.insert(passes.end(), {PASS_COLOR_THRESHOLD, PASS_BLUR});
+    for (size_t pass : passes) Gpu::Blit(from, to, *material, pass);
+}
+
 Ref<RenderTexture> Posteffect::BlurRadially(const Ref<RenderTexture>& reduced) {
     const RadialBlurParameters& blur = GetRadialBlurParameters();
     material->SetFloat("_SampleDist", blur.SampleDist);

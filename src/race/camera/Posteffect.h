@@ -58,6 +58,8 @@ public:
 
     void OnWake() override;
     void Apply(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override;
+    /// The passes that are switched on, with the grading's keywords as they now stand.
+    void Prewarm() override;
 
 private:
     Ref<RenderTexture> BlurRadially(const Ref<RenderTexture>& reduced);
