@@ -6,8 +6,9 @@ namespace vx {
 namespace {
 
 Ref<UserManager> instance;
-/// Outlives a restart, which makes a new manager.
-bool isAnalyticsInitialized = false;
+/// The host whose analytics have been started. It outlives a restart, which makes a new manager but keeps the host, so
+/// the analytics start once for each host.
+WeakRef<PlayerHost> analyticsHost;
 
 }  // namespace
 
@@ -35,7 +36,10 @@ Task<> UserManager::OnDatabaseChanged(Ref<ServerResponse> response) {
     if (!response) co_return;
     const Ref<PlayerHost> host = PlayerNeeds::Host;
     const bool isLogin = IsLogin(response->cmd) && !response->HasError() && response->userID != 0;
-    if (isLogin && host && !std::exchange(isAnalyticsInitialized, true)) host->StartAnalytics(response->userID);
+    if (isLogin && host && analyticsHost.Lock() != host) {
+        analyticsHost = host;
+        host->StartAnalytics(response->userID);
+    }
     if (isLogin && response->cmd == ServerCmd::user_loginBySocialUserId) ReplaceProfile(MakeRef<LocalUserData>());
 
     me->UpdateChanges(*response);

@@ -13,9 +13,10 @@ namespace {
 struct SignIn : ServicesTest {
     SignIn() {
         Manager->Initialize();
-        Manager->OnLoggedIn.AddListener([this] { return Note("in"); });
-        Manager->OnLoginFailed.AddListener([this] { return Note("failed"); });
-        Manager->OnLoggedOut.AddListener([this] { return Note("out"); });
+        // The manager outlives the test, so its listeners must lapse with it.
+        Manager->OnLoggedIn.AddListener({Listening, [this] { return Note("in"); }});
+        Manager->OnLoginFailed.AddListener({Listening, [this] { return Note("failed"); }});
+        Manager->OnLoggedOut.AddListener({Listening, [this] { return Note("out"); }});
     }
 
     Task<> Note(const char* event) {
@@ -25,6 +26,7 @@ struct SignIn : ServicesTest {
 
     SocialManager* Manager = SocialManager::Instance();
     std::vector<std::string> Events;
+    const Ref<Object> Listening = MakeRef<Object>();
 };
 
 TEST_F(SignIn, TheAccountIsKeptPrivatelyAndComesBack) {

@@ -56,7 +56,9 @@ TEST_F(Support, UnreadMessagesAreCountedOnceThePlayerIsKnown) {
     StandInFiles::WriteText("support/inbox/answer.txt", "Hello");
     SupportManager* manager = SupportManager::Instance();
     std::vector<int> counts;
-    manager->OnMessageArrived.Add([&](int count) { counts.push_back(count); });
+    // The manager outlives the test, so the listener must lapse with it.
+    const Ref<Object> listening = MakeRef<Object>();
+    manager->OnMessageArrived.Add({listening, [&](int count) { counts.push_back(count); }});
     manager->SetUserID(0);
     RunFor(1);
     EXPECT_THAT(counts, IsEmpty());
