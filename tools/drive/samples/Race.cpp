@@ -17,8 +17,9 @@ const RegisterLine raceLine("race", [](Driver& driver, Words& words) {
     if (!arena) throw std::invalid_argument("there is no such arena");
     const auto me = UserManager::Me();
     me->LastRaceInfos.Clear();
-    Await(driver,
-          ServerManager::Instance()->RunCommand(ServerCmd::user_getRaceInfos, {arena->Type, me->UserSaveData->Name}));
+    const auto search = Await(driver, ServerManager::Instance()->RunCommand(ServerCmd::user_getRaceInfos,
+                                                                            {arena->Type, me->UserSaveData->Name}));
+    if (search->HasError()) throw std::runtime_error("the server finds no opponents in that arena");
     std::vector<Ref<VehicleSaveData>> cars;
     for (const auto& opponent : me->GetLastRaceInfos()) cars.push_back(opponent->GetVehicleSaveData());
     Await(driver, me->DownloadNeededAssets(false, cars));
