@@ -1,9 +1,10 @@
 // The road and the land beside it: a repeating texture under its segment's lightmap, which holds half the light and,
 // in alpha, where the sun reaches. The ROAD shines towards the sun, and when WET it mirrors the sky and the street.
+// The mirror is drawn only while its pictures are there (DUAL_ENVIRONMENT); low quality lets go of them.
 // In rain, drops ring the near road. It is drawn before the scenery: it has many pixels and few triangles, so it fills
 // while those are being sorted.
 #include "haze.glsl"
-#pragma keywords ROAD WET RAIN_ON
+#pragma keywords ROAD WET RAIN_ON DUAL_ENVIRONMENT
 #pragma pass Main cull=none
 #pragma queue 2010
 #pragma sampler _MainTex repeat mipmaps
@@ -19,7 +20,8 @@ VARYING vec4 places;
 #ifdef ROAD
 VARYING vec3 sheen;
 #endif
-#ifdef WET
+#if defined(WET) && defined(DUAL_ENVIRONMENT)
+#define MIRROR
 // The mirrored ray, and how much the road mirrors along it.
 VARYING vec4 mirror;
 #endif
@@ -56,8 +58,11 @@ void main() {
 #endif
 #ifdef WET
     float strength = (_BaseReflectionPower + _GlobalWetness) * _ReflectionMultiplier * pow(grazing, _ReflectionContrast);
-    mirror = vec4(fromEye * vec3(1.0, -1.0, 1.0), strength * (1.0 - fog));
-    sheen += SkyBehind(ray * vec3(1.0, -1.0, 1.0)) * mirror.w * 0.5;
+    strength *= 1.0 - fog;
+#ifdef MIRROR
+    mirror = vec4(fromEye * vec3(1.0, -1.0, 1.0), strength);
+#endif
+    sheen += SkyBehind(ray * vec3(1.0, -1.0, 1.0)) * strength * 0.5;
 #endif
 #if defined(ROAD) && defined(RAIN_ON)
     rainNear = clamp(1.6 - length(fromEye) / 25.0, 0.0, 1.0) * (1.0 - fog);
@@ -102,7 +107,7 @@ void main() {
     ripple = Ripple() * surface.a;
     result += ripple * (0.12 + 0.5 * light.rgb) * min(color, vec3(1.0));
 #endif
-#ifdef WET
+#ifdef MIRROR
     vec2 blur = vec2(0.0, 0.25) * (surface.a - 0.65) + ripple * 0.08;
     vec2 seen = mirror.xy / max(mirror.z, 0.01) + blur;
     vec2 over = mirror.xz / (max(mirror.y, 0.01) * OverheadSpread) + blur;

@@ -13,6 +13,8 @@
 #include "race/AssetLoader.h"
 #include "race/LocalRacer.h"
 #include "race/camera/CameraManager.h"
+#include "race/camera/CameraSetup.h"
+#include "race/camera/ParabolicReflection.h"
 #include "race/powerups/PowerupManager.h"
 #include "race/road/RoadManager.h"
 #include "race/traffic/TrafficManager.h"
@@ -68,8 +70,18 @@ void GameLogicManager::Init(Ref<GameLogicData> data) {
     slowDownCrashTimers.reserve(gameLogicData->PlaybackDatas.size() + 1);
     for (const auto& module : modules) module->Init(*gameLogicData);
     Physics::SetAutoStep(false);
-    for (const auto& object : Scenes::TopObjects()) Rendering::Prewarm(*object);
-    if (const Ref<Material>& sky = Environment::Current().Sky) Rendering::Prewarm(*sky);
+    const auto warm = [] {
+        for (const auto& object : Scenes::TopObjects()) Rendering::Prewarm(*object);
+        if (const Ref<Material>& sky = Environment::Current().Sky) Rendering::Prewarm(*sky);
+    };
+    warm();
+    // Without the rig the road draws no mirror, with shaders of its own.
+    if (const Ref<CameraSetup>& camera = cameraManager->GetCameraSetup();
+        camera && camera->DropsReflectionWhenRacing()) {
+        ShaderGlobals().SetKeyword(ParabolicReflection::Keyword, false);
+        warm();
+        ShaderGlobals().SetKeyword(ParabolicReflection::Keyword, true);
+    }
 }
 
 void GameLogicManager::Destroy() {

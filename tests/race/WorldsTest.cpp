@@ -6,6 +6,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "player/UserManager.h"
 #include "race/AssetLoader.h"
 #include "race/road/CurveData.h"
 #include "tests/race/RaceFixture.h"
@@ -58,17 +59,22 @@ TEST_F(Worlds, RaceInAnotherWorldLetsGoOfTheLastOne) {
 }
 
 TEST_F(Worlds, CompilesNoShaderOnceTheRaceHasBegun) {
-    setup.World = WorldType::City;
+    // Rain and a wet road have shaders of their own, and low quality lets go of the road's mirror at the start.
+    setup.World = WorldType::CityNightRain;
     Screen::SetSize(160, 90);
     Rendering::CaptureScreen();  // The context that a window would have made.
-    race = StandaloneRace::Create(setup);
-    ASSERT_TRUE(Environment::Current().Sky);
-    const uint64_t warmed = Shader::Compiled();
-    for (int step = 0; Logic().State() == GameState::Intro || step < 600; ++step) {
-        race->Frame();
-        if (step % 30 == 0) Rendering::CaptureScreen();
+    UserManager::Instance()->Init();
+    for (int quality : {0, 1}) {
+        UserManager::Me()->UserSaveData->SetQuality(quality);
+        race = StandaloneRace::Create(setup);
+        ASSERT_TRUE(Environment::Current().Sky);
+        const uint64_t warmed = Shader::Compiled();
+        for (int step = 0; Logic().State() == GameState::Intro || step < 600; ++step) {
+            race->Frame();
+            if (step % 30 == 0) Rendering::CaptureScreen();
+        }
+        EXPECT_EQ(Shader::Compiled(), warmed) << "quality " << quality;
     }
-    EXPECT_EQ(Shader::Compiled(), warmed);
 }
 
 class EveryWorld : public RaceTest, public testing::WithParamInterface<WorldType> {};

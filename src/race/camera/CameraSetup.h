@@ -30,6 +30,8 @@ public:
     /// How fast things rush by, 0 to 1, for the shaders and the radial blur.
     void SetMotionIntensity(float intensity);
     void SetSnowSpeed(float ratio);
+    /// On low quality the reflection rig goes as the race begins.
+    bool DropsReflectionWhenRacing() const { return lowGraphics && ParabolicReflection; }
 
     Ref<vx::Camera> Camera;
     /// Empty on low quality.

@@ -10,6 +10,7 @@ namespace {
 void Publish(const Ref<Texture>& up, const Ref<Texture>& down) {
     ShaderGlobals().SetTexture("_DualEnvironmentUp", up);
     ShaderGlobals().SetTexture("_DualEnvironmentDown", down);
+    ShaderGlobals().SetKeyword(ParabolicReflection::Keyword, up && down);
 }
 
 }  // namespace

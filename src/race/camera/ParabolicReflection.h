@@ -2,6 +2,8 @@
 /// shaders know as "_DualEnvironmentUp" and "_DualEnvironmentDown".
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
 
 namespace vx {
@@ -10,6 +12,9 @@ class Camera;
 
 class ParabolicReflection final : public Component {
 public:
+    /// On while the textures are there, so that a road drawn without them skips the work.
+    static constexpr std::string_view Keyword = "DUAL_ENVIRONMENT";
+
     void Init();
     void OnDisable() override;
 
