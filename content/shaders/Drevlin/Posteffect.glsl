@@ -1,4 +1,5 @@
-// The passes of the race camera's post effect. Only Combine runs at the screen's size, so it is kept short.
+// The passes of the race camera's post effect. Only Combine runs at the screen's size, so it is kept short: the
+// radial blur, the lens dirt and the bloom come to it as one small picture, to lay over the sharp one.
 #include "blit.glsl"
 #pragma keywords GRADING_MASK
 #pragma pass Threshold
@@ -7,7 +8,7 @@
 #pragma pass Combine
 #pragma sampler _LensDirtTex black
 #pragma sampler _BloomTex black
-#pragma sampler _RadialBlurTex clear
+#pragma sampler _RadialBlurTex black
 
 #ifndef VERTEX
 
@@ -36,10 +37,13 @@ uniform float _SampleStrength;
 uniform float _LensDirtThreshold;
 uniform sampler2D _RadialBlurMaskTex;
 uniform sampler2D _LensDirtTex;
+uniform sampler2D _BloomTex;
 
 const int Samples = 5;
 
-// Premultiplied by how much of it replaces the sharp picture. The middle, where the traffic is, stays sharp.
+// What is added to the sharp picture, and in alpha how much of that is kept. The blur replaces the picture by its
+// share, premultiplied; the middle, where the traffic is, stays sharp. The bloom then lightens as a screen does, by
+// its mean where its colours part.
 void main() {
     vec2 outwards = uv - vec2(0.5, 0.42);
     float share = smoothstep(0.3, 0.62, length(outwards * vec2(1.0, 0.55))) * min(0.42 * _SampleStrength, 1.0);
@@ -49,7 +53,8 @@ void main() {
         sum += Picture(uv - outwards * _SampleDist * 0.1 * float(i - Samples / 2)).rgb;
     sum /= float(Samples);
     vec3 dirt = textureLod(_LensDirtTex, uv, 0.0).rgb * max(sum - _LensDirtThreshold, 0.0);
-    fragColor = vec4(sum * share + dirt, share);
+    vec3 bloom = textureLod(_BloomTex, uv, 0.0).rgb;
+    fragColor = vec4((sum * share + dirt) * (1.0 - bloom) + bloom, (1.0 - share) * (1.0 - dot(bloom, vec3(1.0 / 3.0))));
 }
 
 #elif defined(PASS_Blur)
@@ -64,7 +69,6 @@ void main() {
 
 #else
 
-uniform sampler2D _BloomTex;
 uniform sampler2D _RadialBlurTex;
 uniform sampler2D _ContrastMaskTex;
 // Exposure in stops, contrast and saturation.
@@ -86,9 +90,8 @@ vec3 Graded(vec3 color) {
 }
 
 void main() {
-    vec4 blurred = textureLod(_RadialBlurTex, uv, 0.0);
-    vec3 color = texelFetch(_MainTex, ivec2(uv * _MainTexSize.zw), 0).rgb * (1.0 - blurred.a) + blurred.rgb;
-    color += textureLod(_BloomTex, uv, 0.0).rgb * (1.0 - color);
+    vec4 over = textureLod(_RadialBlurTex, uv, 0.0);
+    vec3 color = texelFetch(_MainTex, ivec2(uv * _MainTexSize.zw), 0).rgb * over.a + over.rgb;
 #ifdef GRADING_MASK
     fragColor = vec4(mix(color, Graded(color), textureLod(_ContrastMaskTex, uv, 0.0).r), 1.0);
 #else

@@ -88,14 +88,16 @@ Task<> Posteffect::LerpContrast(ColorGradingParameters target, float speed) {
 }
 
 void Posteffect::Apply(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) {
-    const Ref<RenderTexture> reduced = BorrowPicture(SizeOf(*source) * GetRadialBlurParameters().BlurSize);
-    Gpu::Blit(source, reduced);
-    const Ref<RenderTexture> radial = isRadialBlurEnabled ? BlurRadially(reduced) : nullptr;
-    const Ref<RenderTexture> bloom = isBloomEnabled ? Bloom(reduced, SizeOf(*source)) : nullptr;
+    Ref<RenderTexture> overlay;
+    if (isRadialBlurEnabled || isBloomEnabled) {
+        const Ref<RenderTexture> reduced = BorrowPicture(SizeOf(*source) * GetRadialBlurParameters().BlurSize);
+        Gpu::Blit(source, reduced);
+        material->SetTexture("_BloomTex", isBloomEnabled ? Bloom(reduced, SizeOf(*source)) : nullptr);
+        overlay = Overlay(reduced);
+    }
 
     SetGrading(isContrastEnhanceEnabled ? GetContrastParameters() : ColorGradingParameters());
-    material->SetTexture("_RadialBlurTex", radial);
-    material->SetTexture("_BloomTex", bloom);
+    material->SetTexture("_RadialBlurTex", overlay);
     Gpu::Blit(source, destination, *material, PASS_COMBINE);
     // The borrowed pictures go back to the pool only once nothing refers to them.
     for (const char* borrowed : {"_RadialBlurTex", "_BloomTex"}) material->SetTexture(borrowed, nullptr);
@@ -110,21 +112,22 @@ void Posteffect::Prewarm() {
     const Ref<RenderTexture> from = BorrowPicture({1, 1}), to = BorrowPicture({1, 1});
     Gpu::Blit(from, to);
     std::vector<size_t> passes{PASS_COMBINE};
-    if (isRadialBlurEnabled) passes.push_back(PASS_RADIAL_BLUR_AND_LENS_DIRT);
+    if (isRadialBlurEnabled || isBloomEnabled) passes.push_back(PASS_RADIAL_BLUR_AND_LENS_DIRT);
     if (isBloomEnabled) passes.insert(passes.end(), {PASS_COLOR_THRESHOLD, PASS_BLUR});
     for (size_t pass : passes) Gpu::Blit(from, to, *material, pass);
 }
 
-Ref<RenderTexture> Posteffect::BlurRadially(const Ref<RenderTexture>& reduced) {
+/// The radial blur with its lens dirt, when it is on, and the bloom, in one picture of the reduced size.
+Ref<RenderTexture> Posteffect::Overlay(const Ref<RenderTexture>& reduced) {
     const RadialBlurParameters& blur = GetRadialBlurParameters();
     material->SetFloat("_SampleDist", blur.SampleDist);
-    material->SetFloat("_SampleStrength", blur.SampleStrength);
+    material->SetFloat("_SampleStrength", isRadialBlurEnabled ? blur.SampleStrength : 0);
     material->SetTexture("_RadialBlurMaskTex", blur.Mask);
-    material->SetTexture("_LensDirtTex", blur.LensDirtTex);
+    material->SetTexture("_LensDirtTex", isRadialBlurEnabled ? blur.LensDirtTex : nullptr);
     material->SetFloat("_LensDirtThreshold", GetContrastParameters().LensDirtThreshold);
-    const Ref<RenderTexture> radial = BorrowPicture(SizeOf(*reduced));
-    Gpu::Blit(reduced, radial, *material, PASS_RADIAL_BLUR_AND_LENS_DIRT);
-    return radial;
+    const Ref<RenderTexture> overlay = BorrowPicture(SizeOf(*reduced));
+    Gpu::Blit(reduced, overlay, *material, PASS_RADIAL_BLUR_AND_LENS_DIRT);
+    return overlay;
 }
 
 Ref<RenderTexture> Posteffect::Bloom(const Ref<RenderTexture>& reduced, Vec2 fullSize) {

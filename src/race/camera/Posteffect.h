@@ -62,7 +62,7 @@ public:
     void Prewarm() override;
 
 private:
-    Ref<RenderTexture> BlurRadially(const Ref<RenderTexture>& reduced);
+    Ref<RenderTexture> Overlay(const Ref<RenderTexture>& reduced);
     Ref<RenderTexture> Bloom(const Ref<RenderTexture>& reduced, Vec2 fullSize);
     void SetGrading(const ColorGradingParameters& grading);
 
