@@ -119,17 +119,18 @@ TEST_F(Upgrades, ASecondClickWhileTheServerIsSlowBuysNothing) {
 using UpgradedCar = test::RaceTest;
 
 TEST_F(UpgradedCar, IsFasterOnTheRoad) {
-    const auto metresInFourSeconds = [&] {
+    // Power shows above the speeds that the first seconds reach, where the gears' draws tell more.
+    const auto metresInEightSeconds = [&] {
         StartRacing();
-        game.Driver().RunUntil([] { return GameLogicManager::Instance()->ElapsedIngameTime >= 4; }, 10);
+        game.Driver().RunUntil([] { return GameLogicManager::Instance()->ElapsedIngameTime >= 8; }, 20);
         const float metres = Vehicles().GetPlayerVehicle()->Owner()->Position().z;
         Play("restart\nmenu");
         return metres;
     };
-    const float before = metresInFourSeconds();
+    const float before = metresInEightSeconds();
     for (int level = 3; level < 6; ++level)
         ASSERT_FALSE(Run(ServerCmd::user_upgradeVehicleStat, {Car_001, StatType::POWER, level, false})->HasError());
-    EXPECT_GT(metresInFourSeconds(), before + 1);
+    EXPECT_GT(metresInEightSeconds(), before + 1);
 }
 
 class UpgradeTutorial : public test::GarageTest {
