@@ -178,5 +178,16 @@ FolderLock::~FolderLock() {
     if (descriptor >= 0) close(descriptor);
 }
 
+TemporaryFolder::TemporaryFolder(std::string_view kind) {
+    std::string pattern = std::filesystem::temp_directory_path() / ("vexmoor-" + std::string(kind) + "-XXXXXX");
+    if (!mkdtemp(pattern.data())) throw FileError(pattern, "cannot be made");
+    path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
 }  // namespace Files
 }  // namespace vx

@@ -81,5 +81,20 @@ private:
     int descriptor;
 };
 
+/// A new, empty folder among the system's, named "vexmoor-KIND-" and six letters; it goes, with all in it, when this
+/// object does. Throws FileError when it cannot be made.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(std::string_view kind);
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const Path& Get() const { return path; }
+
+private:
+    Path path;
+};
+
 }  // namespace Files
 }  // namespace vx

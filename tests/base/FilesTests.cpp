@@ -67,6 +67,18 @@ TEST(FolderLock, KeepsASecondCopyOutUntilTheFirstIsKilled) {
     EXPECT_TRUE(Files::FolderLock::TryAcquire(folder / "data"));
 }
 
+TEST(TemporaryFolder, IsNewAndEmptyAndGoesWithAllThatItHolds) {
+    Path gone;
+    {
+        const Files::TemporaryFolder folder("test"), other("test");
+        EXPECT_NE(folder.Get(), other.Get());
+        EXPECT_TRUE(std::filesystem::is_empty(folder.Get()));
+        Files::Write(folder.Get() / "inner/file", "text");
+        gone = folder.Get();
+    }
+    EXPECT_FALSE(std::filesystem::exists(gone));
+}
+
 TEST(Archive, ReadsEntriesAndNamesWhatIsDamaged) {
     const test::TempDir folder;
     const Path file = folder / "bundle";

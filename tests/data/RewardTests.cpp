@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "base/Json.h"
 #include "data/rewards/ComplexReward.h"
 #include "data/rewards/Price.h"
@@ -30,6 +32,17 @@ TEST(Reward, MergesLikeGoodsAndIgnoresNone) {
         EXPECT_EQ(reward.GetVehicleRewardByIndex(index) != nullptr, index == 2) << index;
         EXPECT_EQ(reward.GetVehicleItemBlueprintRewardByIndex(index) != nullptr, index >= 3 && index <= 5) << index;
     }
+}
+
+TEST(Reward, TotalsEveryEntryOfAKindInThirtyTwoBits) {
+    const Reward reward{.Currencies = {{Soft, 5}, {Hard, 1}, {Soft, 3}},
+                        .Vehicles = {{VehicleType::Car_001, 2}, {VehicleType::Car_002, 7}, {VehicleType::Car_001, 4}}};
+    EXPECT_EQ(reward.GetCurrency(Soft), 8);
+    EXPECT_EQ(reward.GetCurrency(Trophies), 0);
+    EXPECT_EQ(reward.GetVehicleRewardCount(VehicleType::Car_001), 6);
+    EXPECT_EQ(reward.GetVehicleRewardCount(VehicleType::Car_003), 0);
+    const Reward wrapped{.Currencies = {{Soft, std::numeric_limits<int32_t>::max()}, {Soft, 1}}};
+    EXPECT_EQ(wrapped.GetCurrency(Soft), std::numeric_limits<int32_t>::min());
 }
 
 TEST(Reward, RoundsProductsToTheEvenNeighbour) {

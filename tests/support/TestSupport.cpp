@@ -19,17 +19,6 @@ class FreshStart : public testing::EmptyTestEventListener {
 
 }  // namespace
 
-TempDir::TempDir() {
-    std::string pattern = std::filesystem::temp_directory_path() / "vexmoor-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("No temporary folder can be made: " + pattern);
-    path = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
 LogCapture::LogCapture() : listener([this](LogLevel, const std::string& line) { text += line + '\n'; }) {
     Log::OnMessage().Add(listener);
     ++logCaptures;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Scheduler.h"
 
@@ -22,16 +23,11 @@ inline const DateTime TestDate(2026, 12, 16, 12);
 /// A new, empty folder that is removed with this object.
 class TempDir {
 public:
-    TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir();
-
-    const std::filesystem::path& Path() const { return path; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return path / name; }
+    const std::filesystem::path& Path() const { return folder.Get(); }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return folder.Get() / name; }
 
 private:
-    std::filesystem::path path;
+    Files::TemporaryFolder folder{"test"};
 };
 
 /// Collects the log's lines. While it lives, an uncaught exception is one more line and no failure.

@@ -1,13 +1,12 @@
 /// Plays a whole career, and prints its curve as a Markdown table. Fails when an arena or a car stays out of reach.
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
 #include "base/Clock.h"
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Memory.h"
-#include "base/ScopeExit.h"
 #include "data/arenas/ArenaData.h"
 #include "data/vehicles/VehicleData.h"
 #include "race/autopilot/StandaloneRace.h"
@@ -76,12 +75,10 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        const Path folder = std::filesystem::temp_directory_path() / fmt::format("vexmoor-career-{}", getpid());
-        if (!std::filesystem::create_directory(folder)) throw std::runtime_error(folder.string() + " is in the way");
-        const ScopeExit tidy([&] { std::filesystem::remove_all(folder); });
+        const Files::TemporaryFolder folder("career");
         Clock::UseVirtual(Clock::UtcNow());
         LoadRaceContent();
-        return (isSeries ? career::PlaySeries() : career::Play(folder, mostRaces)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return (isSeries ? career::PlaySeries() : career::Play(folder.Get(), mostRaces)) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         Log::Exception(failure);
         return EXIT_FAILURE;

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "base/Clock.h"
 #include "base/CosmeticRandom.h"
 #include "base/Log.h"
-#include "base/ScopeExit.h"
 #include "base/Text.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Rendering.h"
@@ -60,19 +60,9 @@ void SetUpMachine(const Arguments& arguments) {
     Files::SetDataFolder(arguments.Options.DataDir);
 }
 
-Path MakeTemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "vexmoor-drive-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw FileError(pattern, "cannot be made");
-    return pattern;
-}
-
 bool Drive(Arguments arguments) {
-    const Path temporary = arguments.Options.DataDir.empty() ? MakeTemporaryFolder() : Path();
-    const ScopeExit tidy([&] {
-        std::error_code ignored;
-        if (!temporary.empty()) std::filesystem::remove_all(temporary, ignored);
-    });
-    if (!temporary.empty()) arguments.Options.DataDir = temporary;
+    std::optional<Files::TemporaryFolder> temporary;
+    if (arguments.Options.DataDir.empty()) arguments.Options.DataDir = temporary.emplace("drive").Get();
     SetUpMachine(arguments);
 
     drive::Driver driver(arguments.Options, std::cout);

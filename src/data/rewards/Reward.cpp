@@ -24,6 +24,15 @@ void Merge(std::vector<Entry>& entries, const Entry& added, auto keyOf) {
     if (!merged) entries.push_back(added);
 }
 
+/// The amounts of the entries of that kind, added up.
+template <class Entry, class Kind>
+int32_t Total(const std::vector<Entry>& entries, Kind Entry::* kindOf, Kind kind, int32_t Entry::* amountOf) {
+    int64_t sum = 0;
+    for (const Entry& entry : entries)
+        if (entry.*kindOf == kind) sum += entry.*amountOf;
+    return Wrap32(sum);
+}
+
 void Scale(int32_t& amount, float mul) {
     amount = RoundToInt(static_cast<float>(amount) * mul);
 }
@@ -103,17 +112,11 @@ void Reward::SetCurrency(CurrencyType type, int32_t amount) {
 }
 
 int32_t Reward::GetCurrency(CurrencyType type) const {
-    int64_t sum = 0;
-    for (const CurrencyReward& entry : Currencies)
-        if (entry.Type == type) sum += entry.Amount;
-    return Wrap32(sum);
+    return Total(Currencies, &CurrencyReward::Type, type, &CurrencyReward::Amount);
 }
 
 int32_t Reward::GetVehicleRewardCount(VehicleType type) const {
-    int64_t sum = 0;
-    for (const VehicleReward& entry : Vehicles)
-        if (entry.VehicleType == type) sum += entry.BlueprintAmount;
-    return Wrap32(sum);
+    return Total(Vehicles, &VehicleReward::VehicleType, type, &VehicleReward::BlueprintAmount);
 }
 
 int Reward::GetRewardCount() const {

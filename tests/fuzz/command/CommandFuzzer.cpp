@@ -5,6 +5,7 @@
 #include "backend/GameService.h"
 #include "backend/game/Veteran.h"
 #include "base/Clock.h"
+#include "base/Files.h"
 #include "base/Text.h"
 #include "data/DataBase.h"
 #include "server/protocol/ClientRequest.h"
@@ -21,13 +22,11 @@ public:
     Target() {
         DataBase::InitInstanceFromBundle();
         Clock::UseVirtual(DateTime(2026, 12, 16, 12));
-        if (!mkdtemp(folder.data())) std::abort();
-        game.emplace(Path(folder) / "game.db");
-        observer.emplace(Path(folder) / "game.db");
+        game.emplace(folder.Get() / "game.db");
+        observer.emplace(folder.Get() / "game.db");
         userId = game->AccountOf(Secret);
         game->Administer(userId, MakeVeteran);
     }
-    ~Target() { std::filesystem::remove_all(folder); }
 
     void Send(const std::string& line) {
         const auto versionBefore = observer->SelectNumber("PRAGMA data_version");
@@ -48,7 +47,7 @@ private:
         return Wire::EncodeRequest(request);
     }
 
-    std::string folder = std::filesystem::temp_directory_path() / "vexmoor-fuzz-XXXXXX";
+    const Files::TemporaryFolder folder{"fuzz"};
     std::optional<GameService> game;
     std::optional<Database> observer;
     int64_t userId = 0;

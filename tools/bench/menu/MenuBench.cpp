@@ -5,7 +5,6 @@
 #include "app/Launcher.h"
 #include "backend/LocalServer.h"
 #include "base/Clock.h"
-#include "base/ScopeExit.h"
 #include "data/arenas/ArenaData.h"
 #include "engine/gui/widgets/ScrollView.h"
 #include "engine/platform/Window.h"
@@ -41,10 +40,8 @@ Task<> FindOpponents(ArenaType arena) {
 
 /// Runs `measure` once a veteran's game shows the main menu.
 void InMainMenu(int framesPerSecond, const std::function<void(Window&)>& measure) {
-    std::string folder = std::filesystem::temp_directory_path() / "vexmoor-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) throw FileError(folder, "cannot be made");
-    const ScopeExit tidy = [&] { std::filesystem::remove_all(folder); };
-    Files::SetDataFolder(folder);
+    const Files::TemporaryFolder folder("bench");
+    Files::SetDataFolder(folder.Get());
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
     Window window({.Title = "Vexmoor", .FramesPerSecond = framesPerSecond});

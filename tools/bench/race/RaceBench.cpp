@@ -4,12 +4,10 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <numeric>
 
 #include "base/Clock.h"
-#include "base/ScopeExit.h"
 #include "data/arenas/ArenaData.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Gpu.h"
@@ -44,14 +42,12 @@ double CpuSeconds() {
 
 /// The seconds that each frame takes, from the start of the race.
 std::vector<double> TimeFrames(int arena, int quality, int frames = Frames, Work* work = nullptr) {
-    std::string folder = std::filesystem::temp_directory_path() / "vexmoor-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) throw FileError(folder, "cannot be made");
-    const ScopeExit tidy = [&] { std::filesystem::remove_all(folder); };
-    Files::SetDataFolder(folder);
+    const Files::TemporaryFolder folder("bench");
+    Files::SetDataFolder(folder.Get());
     Clock::UseVirtual(Clock::UtcNow());
 
     const Window window({.Title = "Vexmoor", .FramesPerSecond = 0});
-    drive::Driver driver({.DataDir = folder, .Profile = "veteran"}, std::cout);
+    drive::Driver driver({.DataDir = folder.Get(), .Profile = "veteran"}, std::cout);
     driver.RunLine("server grant Trophies 20000");
     drive::FinishStartUp(driver);
     UserManager::Me()->UserSaveData->SetQuality(quality);

@@ -8,7 +8,6 @@
 
 #include "app/Milestones.h"
 #include "base/Clock.h"
-#include "base/ScopeExit.h"
 #include "data/client/TutorialData.h"
 #include "engine/render/Rendering.h"
 #include "player/UserManager.h"
@@ -65,15 +64,13 @@ void MakeReturningPlayer(const Path& dataFolder) {
 const RegisterBench bench("start", [] {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::string folder = std::filesystem::temp_directory_path() / "vexmoor-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) throw FileError(folder, "cannot be made");
-    const ScopeExit tidy([&] { std::filesystem::remove_all(folder); });
+    const Files::TemporaryFolder folder("bench");
 
-    const Path returning = Path(folder) / "returning";
+    const Path returning = folder.Get() / "returning";
     MakeReturningPlayer(returning);
     std::vector<double> toFirstFrame, toMenu;
     for (int run = 0; run < Runs; ++run)
-        toFirstFrame.push_back(SecondsUntil(Milestones::FirstFrame, Path(folder) / std::to_string(run)));
+        toFirstFrame.push_back(SecondsUntil(Milestones::FirstFrame, folder.Get() / std::to_string(run)));
     Report("first_frame_s", Percentile(toFirstFrame, 0.5), "s");
     for (int run = 0; run < Runs; ++run) toMenu.push_back(SecondsUntil(Milestones::MainMenu, returning));
     Report("launch_to_menu_s", Percentile(toMenu, 0.5), "s");

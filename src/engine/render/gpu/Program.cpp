@@ -12,7 +12,15 @@
 namespace vx {
 namespace {
 
-using LogBuffer = std::array<char, 2000>;
+/// Throws the driver's log when a stage did not compile or a program did not link.
+void Check(GLuint object, GLenum status, decltype(&glGetShaderiv) getStatus, decltype(&glGetShaderInfoLog) getLog) {
+    GLint succeeded = 0;
+    getStatus(object, status, &succeeded);
+    if (succeeded) return;
+    std::array<char, 2000> log{};
+    getLog(object, log.size(), nullptr, log.data());
+    throw std::runtime_error(log.data());
+}
 
 void AttachStage(GLuint program, GLenum stage, const std::string& source) {
     GLuint shader = glCreateShader(stage);
@@ -20,13 +28,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        LogBuffer log{};
-        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
-        throw std::runtime_error(log.data());
-    }
+    Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
     glAttachShader(program, shader);
 }
 
@@ -65,13 +67,7 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
     AttachStage(program, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(program);
     ReleaseStages(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        LogBuffer log{};
-        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
-        throw std::runtime_error(log.data());
-    }
+    Check(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
     FindUniforms(shader);
 }
 
