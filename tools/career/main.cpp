@@ -25,11 +25,18 @@ void PrintRow(const Career& career, ArenaType arena) {
     std::fflush(stdout);
 }
 
-bool Play(const Path& folder, int mostRaces) {
-    Career career(folder);
-    const ArenaType last = ArenaData::GetSortedDatas().back()->Type;
+void PrintRace(const Career& career) {
+    const RaceRecord& race = career.LastRace();
+    fmt::print("race {}: {}, {} at {}, skill {:.2f}: {:.1f} s against {:.1f}, place {}\n", career.Races(), race.Arena,
+               race.Car, race.StatLevel, race.Skill, race.Time, fmt::join(race.OpponentTimes, " "), race.Rank);
+}
+
+bool Play(const Path& folder, int mostRaces, ArenaType lastArena, int32_t seed, bool isEachRace) {
+    Career career(folder, seed);
+    const ArenaType last = lastArena != ArenaType::None ? lastArena : ArenaData::GetSortedDatas().back()->Type;
     const auto cars = std::ssize(VehicleData::GetSortedVehicles());
     const auto isComplete = [&] {
+        if (lastArena != ArenaType::None) return career.HighestArena() >= lastArena;
         return career.HighestArena() == last && career.Records().at(last).Races >= RacesInLastArena &&
                career.CarsOwned() == cars;
     };
@@ -38,6 +45,7 @@ bool Play(const Path& folder, int mostRaces) {
     while (!isComplete() && career.Races() < mostRaces) {
         const ArenaType arena = career.HighestArena();
         career.PlayRace();
+        if (isEachRace) PrintRace(career);
         if (career.HighestArena() != arena) PrintRow(career, arena);
     }
     PrintRow(career, career.HighestArena());
@@ -67,10 +75,14 @@ bool PlaySeries() {
 int main(int argc, char** argv) {
     using namespace vx;
     KeepFreedMemory();
-    int mostRaces = 2000;
-    bool isSeries = false;
+    int mostRaces = 2000, lastArena = 0;
+    int32_t seed = 1;
+    bool isSeries = false, isEachRace = false;
     CLI::App app("Plays Vexmoor's whole career with the autopilot, and prints how it went");
     app.add_option("--races", mostRaces, "Gives up after so many races");
+    app.add_option("--until", lastArena, "Stops when this arena opens");
+    app.add_option("--seed", seed, "Draws the skill of each race");
+    app.add_flag("--each", isEachRace, "Prints every race");
     app.add_flag("--series", isSeries, "Tries this week's car-series races and time trials instead");
     CLI11_PARSE(app, argc, argv);
 
@@ -78,7 +90,10 @@ int main(int argc, char** argv) {
         const Files::TemporaryFolder folder("career");
         Clock::UseVirtual(Clock::UtcNow());
         LoadRaceContent();
-        return (isSeries ? career::PlaySeries() : career::Play(folder.Get(), mostRaces)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return (isSeries ? career::PlaySeries()
+                         : career::Play(folder.Get(), mostRaces, static_cast<ArenaType>(lastArena), seed, isEachRace))
+                   ? EXIT_SUCCESS
+                   : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         Log::Exception(failure);
         return EXIT_FAILURE;

@@ -26,7 +26,7 @@ bool IsKey(const CurrencyReward& cost) {
 
 }  // namespace
 
-Career::Career(const Path& dataFolder) : server(dataFolder), start(Clock::UtcNow()) {
+Career::Career(const Path& dataFolder, int32_t seed) : server(dataFolder), random(seed), start(Clock::UtcNow()) {
     wire.Connect(server.Address(), server.CertificateFile());
     me->UpdateChanges(wire.LogIn());
     NoteHighestArena();
@@ -151,6 +151,14 @@ void Career::Race(const ArenaData& arena, const VehicleSaveData& car) {
     record.LastPlaces += result.Rank > std::ssize(setup.Opponents);
     record.Car = setup.Vehicle;
     record.StatLevel = setup.StatLevel;
+    lastRace = {.Arena = arena.Type,
+                .Car = setup.Vehicle,
+                .StatLevel = setup.StatLevel,
+                .Skill = *setup.Skill,
+                .Time = run.Time,
+                .OpponentTimes = {},
+                .Rank = result.Rank};
+    for (const auto& opponent : setup.Opponents) lastRace.OpponentTimes.push_back(opponent->Time);
 }
 
 }  // namespace vx::career

@@ -23,10 +23,22 @@ struct ArenaRecord {
     int StatLevel = 0;
 };
 
+/// One race, as the player drove it.
+struct RaceRecord {
+    ArenaType Arena = ArenaType::None;
+    VehicleType Car = VehicleType::None;
+    int StatLevel = 0;
+    float Skill = 0, Time = 0;
+    /// As the server handed them out.
+    std::vector<float> OpponentTimes;
+    int Rank = 0;
+};
+
 /// Needs the race content loaded and the virtual clock, which it moves. A refusal by the server throws.
 class Career {
 public:
-    explicit Career(const Path& dataFolder);
+    /// `seed` draws the skill of each race.
+    Career(const Path& dataFolder, int32_t seed = 1);
 
     /// Opens the chests that are ready, upgrades, and races in the highest arena that the purse allows.
     void PlayRace();
@@ -37,6 +49,7 @@ public:
     ArenaType HighestArena() const;
     /// Of the arenas that have opened.
     const std::map<ArenaType, ArenaRecord>& Records() const { return records; }
+    const RaceRecord& LastRace() const { return lastRace; }
 
 private:
     void Do(ServerCmd cmd, const CmdParams& arguments);
@@ -52,10 +65,11 @@ private:
     backend::LocalServer server;
     test::WireClient wire;
     Ref<UserData> me = MakeRef<UserData>();
-    SeededRandom random{1};
+    SeededRandom random;
     DateTime start;
     int races = 0;
     std::map<ArenaType, ArenaRecord> records;
+    RaceRecord lastRace;
 };
 
 }  // namespace vx::career
