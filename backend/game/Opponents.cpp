@@ -18,7 +18,8 @@ constexpr std::pair<double, double> PaceRanges[OpponentCount] = {{0.96, 1.02}, {
 constexpr size_t RivalsConsidered = 15;
 
 /// Halfway between the median of the player's latest times and the latest, so that it follows a player who is getting
-/// quicker, and takes no single crash at its word. None for a newcomer to the arena.
+/// quicker, and takes no single crash at its word. Of an even count, the median is the mean of the middle two: the
+/// slower of them alone would count one crash in two or four runs in full. None for a newcomer to the arena.
 std::optional<double> OwnPace(int64_t userId, const std::vector<RecordedRun>& runs) {
     std::vector<int64_t> own;
     for (const RecordedRun& run : runs)
@@ -26,7 +27,11 @@ std::optional<double> OwnPace(int64_t userId, const std::vector<RecordedRun>& ru
     if (own.empty()) return std::nullopt;
     const auto latest = static_cast<double>(own.back());
     std::ranges::sort(own);
-    return (static_cast<double>(own[own.size() / 2]) + latest) / 2;
+    const size_t middle = own.size() / 2;
+    const double median = own.size() % 2
+                              ? static_cast<double>(own[middle])
+                              : (static_cast<double>(own[middle - 1]) + static_cast<double>(own[middle])) / 2;
+    return (median + latest) / 2;
 }
 
 /// Of the runs baked with the game; none without them.

@@ -80,6 +80,19 @@ TEST_F(Races, BakedRecordingsFollowThePlayersPace) {
     EXPECT_LT(Times(player).back(), forNewcomer.front());
 }
 
+TEST_F(Races, OneCrashInTwoRunsDoesNotSetThePace) {
+    Installation player = Newcomer(), usual = Newcomer(), slow = Newcomer();
+    RaceIn(usual, Arena, 72);
+    RaceIn(slow, Arena, 92);
+    RaceIn(player, Arena, 30);
+    RaceIn(player, Arena, 90);
+    // Halfway between the median of the two runs, 60 s, and the latest: 75 s, nearer the run of 72 s than that of 92 s.
+    auto opponents = Search(player);
+    std::erase_if(opponents, [](const auto& opponent) { return opponent->IsFakeUser; });
+    ASSERT_EQ(opponents.size(), 1u);
+    EXPECT_EQ(opponents[0]->UserId, usual.Id());
+}
+
 TEST_F(Races, ANewcomerToAnArenaKeepsThePaceOfTheArenaBelow) {
     Files::SetContentFolder({});
     Restart();
