@@ -102,7 +102,9 @@ Ref<VehicleSaveData> Career::BestCar(const ArenaData& arena) const {
 /// Raises the four stats together. `car` follows the server's answers.
 void Career::Upgrade(const VehicleSaveData& car) {
     constexpr std::array stats{StatType::POWER, StatType::HANDLING, StatType::REACTION, StatType::NITRO};
-    while (car.IsUpgradeable()) Do(user_rankUpVehicle, {car.Type, car.RankIdx});
+    while (car.IsUpgradeable() &&
+           Held(CurrencyType::Soft) >= car.GetVehicleLevelData()->Price.GetCurrencyAmount(CurrencyType::Soft))
+        Do(user_rankUpVehicle, {car.Type, car.RankIdx});
 
     const int reserve = FeesInReserve * me->GetHighestArenaData()->GetEntryPriceAmount();
     while (!car.IsStatRankLimitReached(StatType::POWER)) {
