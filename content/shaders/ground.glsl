@@ -1,12 +1,12 @@
 // The road and the land beside it: a repeating texture under its segment's lightmap, which holds half the light and,
 // in alpha, where the sun reaches. The ROAD shines towards the sun, and when WET it mirrors the sky and the street.
 // The mirror is drawn only while its pictures are there (DUAL_ENVIRONMENT); low quality lets go of them.
-// In rain, drops ring the near road. It is drawn before the scenery: it has many pixels and few triangles, so it fills
-// while those are being sorted.
+// In rain, drops ring the near road. It is drawn first of all: it has many pixels and few triangles, so it fills
+// while the scenery and the cars are being sorted.
 #include "haze.glsl"
 #pragma keywords ROAD WET RAIN_ON DUAL_ENVIRONMENT
 #pragma pass Main cull=none
-#pragma queue 2010
+#pragma queue 1970
 #pragma sampler _MainTex repeat mipmaps
 #pragma sampler _Lightmap grey
 #pragma sampler _DualEnvironmentUp clear

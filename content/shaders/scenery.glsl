@@ -3,7 +3,7 @@
 #include "haze.glsl"
 #pragma keywords WINDOWS LIT
 #pragma pass Main cull=none
-#pragma queue 2050
+#pragma queue 1990
 #pragma sampler _MainTex repeatX mipmaps
 
 VARYING vec3 color;

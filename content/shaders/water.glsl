@@ -1,7 +1,7 @@
 // Sea and rivers: drifting swell, a glittering path under the sun, and pale shallows where a vertex's alpha is low.
 #include "haze.glsl"
 #pragma pass Main cull=none
-#pragma queue 2030
+#pragma queue 1980
 #pragma sampler _MainTex repeat mipmaps
 
 uniform vec4 _Color;

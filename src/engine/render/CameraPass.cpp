@@ -116,10 +116,10 @@ void DrawCameraPass(const Camera& camera, Shader* standIn) {
 
     Gpu::Clear(camera.Clear == ClearMode::Depth ? std::nullopt : std::optional(camera.Background), true);
     auto draw = [&](const Item& item) { item.Source->Draw(item.Part, *item.Look, view); };
-    auto blended = std::ranges::upper_bound(items, RenderQueue::LastOpaque, {}, &Item::Queue);
-    std::for_each(items.begin(), blended, draw);
+    auto afterSky = std::ranges::upper_bound(items, RenderQueue::Opaque, {}, &Item::Queue);
+    std::for_each(items.begin(), afterSky, draw);
     if (camera.Clear == ClearMode::Sky && environment.Sky && !standIn) DrawSky(*environment.Sky);
-    std::for_each(blended, items.end(), draw);
+    std::for_each(afterSky, items.end(), draw);
 }
 
 }  // namespace vx

@@ -51,8 +51,10 @@ struct Sampling {
 };
 
 namespace RenderQueue {
+/// Up to here things are drawn before the sky.
 inline constexpr int Opaque = 2000;
-/// Up to here things are drawn near to far and before the sky; above, far to near and after it.
+/// Up to here things are drawn near to far; above, far to near. What lies between the two comes after the sky and is
+/// sorted as solid, for things that lay down their own depth before they blend.
 inline constexpr int LastOpaque = 2500;
 inline constexpr int Transparent = 3000;
 }  // namespace RenderQueue

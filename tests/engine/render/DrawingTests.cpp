@@ -51,6 +51,23 @@ TEST_F(Drawing, BlendsFarToNearOverTheOpaqueAndTheSky) {
     EXPECT_FALSE(Environment::Current().Sky);
 }
 
+// A ghost lays down its depth and then blends; it comes after the sky and after solid things of any queue up to 2000.
+TEST_F(Drawing, WhatIsQueuedJustAfterTheSolidsBlendsOverTheSkyAndTheWorld) {
+    Provide({{"ghost.mat", "<Material shader='unlit' blend='alpha' queue='2001' _Color='0 0 1 0.5'/>"},
+             {"world.mat", "<Material base='red' queue='1990'/>"}});
+    Environment::Current().Sky = Material::Create(Shader::FromText("sky", R"(
+        #ifdef VERTEX
+        void main() { gl_Position = SkyToClip(aPosition); }
+        #else
+        void main() { fragColor = vec4(0, 1, 0, 1); }
+        #endif)"));
+    Build(R"(<Model shape='Quad' material='ghost' scale='8' position='0 0 1'/>
+             <Model shape='Quad' material='world' position='0 0 3'/>)");
+    EXPECT_EQ(Seen(), "7F0080");
+    EXPECT_EQ(Seen(0, 0.9f), "007F80");
+    Scenes::Clear();
+}
+
 TEST_F(Drawing, CullsByLayerViewDistanceAndDisplacement) {
     auto draws = [] {
         Rendering::CaptureScreen();
