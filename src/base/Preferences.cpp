@@ -6,6 +6,7 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/ProcessWide.h"
 #include "base/Text.h"
 
 namespace vx::Preferences {
@@ -20,6 +21,7 @@ struct Store {
     bool IsUnsaved = false;
     bool IsFailing = false;
 } store;
+[[maybe_unused]] const bool isKept = ProcessWide::Kept(store);
 
 template <class T>
 void ReadSection(const JsonView& section, Values& values) {

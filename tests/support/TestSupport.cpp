@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/Clock.h"
+#include "base/ProcessWide.h"
 
 namespace vx::test {
 namespace {
@@ -14,7 +15,10 @@ class FreshStart : public testing::EmptyTestEventListener {
         Clock::UseVirtual(TestDate);
         Clock::SetTimeScale(1);
     }
-    void OnTestEnd(const testing::TestInfo&) override { Scheduler::Shutdown(); }
+    void OnTestEnd(const testing::TestInfo&) override {
+        Scheduler::Shutdown();
+        ProcessWide::Reset();
+    }
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-/// What every test may use. Each test runs in a process of its own, with no display or sound card, on the virtual
-/// clock from `TestDate`, and fails on an exception that no code caught.
+/// What every test may use. Each test starts as a process of its own would, with no display or sound card, on the
+/// virtual clock from `TestDate`, and fails on an exception that no code caught.
 #pragma once
 
 #include <gmock/gmock.h>
