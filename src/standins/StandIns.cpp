@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "base/ProcessWide.h"
 #include "services/ServiceNeeds.h"
 #include "standins/ads/SimulatedAds.h"
 #include "standins/notifications/SimulatedNotifications.h"
@@ -23,6 +24,8 @@ using Choices = std::map<std::string, Value, std::less<>>;
 
 /// What sets each mode of each service.
 Choices<Choices<std::function<void()>>> modes;
+/// Once reset, the next call of `Install` puts new ones in the slots.
+[[maybe_unused]] const bool isKept = ProcessWide::Kept(modes);
 
 /// "NoFill" becomes "no-fill", and "Reason4" "reason-4".
 std::string ToWords(std::string_view name) {

@@ -5,8 +5,8 @@
 
 namespace vx::StandIns {
 
-/// Puts one into each provider slot of `ServiceNeeds`; further calls change nothing. They keep their files in
-/// "standins" in the data folder.
+/// Puts one into each provider slot of `ServiceNeeds`; further calls change nothing until `ProcessWide::Reset`, after
+/// which the next call puts new ones in. They keep their files in "standins" in the data folder.
 void Install();
 
 /// Makes one misbehave from now on, as in ("ads", "no-fill"); the mode "working" ends it. Installs them if need be.

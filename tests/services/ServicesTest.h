@@ -36,22 +36,8 @@ struct ServicesTest : UITest {
         Files::SetDataFolder(Folder.Path());
         ServiceNeeds::Host = Host;
         StandIns::Install();
-        Installed = {};
         Controller->SetInputEnabled(true);
         ReplaceEntryComponent();
-    }
-
-    /// A test may put a provider of its own in a slot, while the stand-ins are installed only once.
-    ~ServicesTest() override {
-        ServiceNeeds::Ads = Installed.Ads;
-        ServiceNeeds::Analytics = Installed.Analytics;
-        ServiceNeeds::Attribution = Installed.Attribution;
-        ServiceNeeds::Notifications = Installed.Notifications;
-        ServiceNeeds::Push = Installed.Push;
-        ServiceNeeds::SignIn = Installed.SignIn;
-        ServiceNeeds::Social = Installed.Social;
-        ServiceNeeds::Store = Installed.Store;
-        ServiceNeeds::Support = Installed.Support;
     }
 
     /// As a start or a restart does.
@@ -101,19 +87,6 @@ struct ServicesTest : UITest {
         EXPECT_EQ(std::exchange(Host->Popups, {}), expected);
     }
 
-    struct Providers {
-        Ref<AdNetwork> Ads = ServiceNeeds::Ads;
-        Ref<AnalyticsCollector> Analytics = ServiceNeeds::Analytics;
-        Ref<AttributionTracker> Attribution = ServiceNeeds::Attribution;
-        Ref<NotificationCenter> Notifications = ServiceNeeds::Notifications;
-        Ref<PushService> Push = ServiceNeeds::Push;
-        Ref<SignInPlatform> SignIn = ServiceNeeds::SignIn;
-        Ref<SocialNetwork> Social = ServiceNeeds::Social;
-        Ref<Store> Store = ServiceNeeds::Store;
-        Ref<SupportDesk> Support = ServiceNeeds::Support;
-    };
-
-    Providers Installed;
     test::TempDir Folder;
     Ref<RecordingHost> Host = MakeRef<RecordingHost>();
     std::optional<test::TestPlayer> Player;

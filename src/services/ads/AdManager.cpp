@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/ProcessWide.h"
 #include "base/ScopeExit.h"
 #include "data/texts/LocalizationData.h"
 #include "engine/platform/Device.h"
@@ -55,7 +56,9 @@ Task<> Tell(const char* textId) {
 }  // namespace
 
 AdManager* AdManager::Instance() {
-    static const Ref<AdManager> instance = MakeRef<AdManager>();
+    static Ref<AdManager> instance;
+    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(instance);
+    if (!instance) instance = MakeRef<AdManager>();
     if (instance->adapters.empty()) instance->LoadAdapters();
     return instance.Get();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Preferences.h"
+#include "base/ProcessWide.h"
 #include "base/Settings.h"
 #include "core/MainBehaviour.h"
 #include "services/Polling.h"
@@ -18,7 +19,9 @@ constexpr int32_t MaxConversionValue = 63;
 }  // namespace
 
 LTVEventManager* LTVEventManager::Instance() {
-    static const Ref<LTVEventManager> instance = MakeRef<LTVEventManager>();
+    static Ref<LTVEventManager> instance;
+    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(instance);
+    if (!instance) instance = MakeRef<LTVEventManager>();
     return instance.Get();
 }
 

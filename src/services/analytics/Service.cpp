@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/Log.h"
+#include "base/ProcessWide.h"
 #include "services/ServiceNeeds.h"
 #include "services/analytics/Reporting.h"
 
@@ -71,6 +72,7 @@ private:
 };
 
 std::unique_ptr<Service> instance;
+[[maybe_unused]] const bool isKept = ProcessWide::Kept(instance);
 
 }  // namespace
 

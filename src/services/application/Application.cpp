@@ -1,5 +1,6 @@
 #include "services/application/Application.h"
 
+#include "base/ProcessWide.h"
 #include "engine/scene/Loop.h"
 
 namespace vx {
@@ -7,6 +8,7 @@ namespace {
 
 WeakRef<Application> instance;
 int restartCount = 0;
+[[maybe_unused]] const bool isKept = ProcessWide::Kept(restartCount);
 
 }  // namespace
 

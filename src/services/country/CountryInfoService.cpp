@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Preferences.h"
+#include "base/ProcessWide.h"
 #include "base/Settings.h"
 #include "base/Text.h"
 
@@ -59,8 +60,10 @@ Task<CountryInfo> LookUp() {
 }
 
 Task<std::string> GetField(std::string CountryInfo::* field, const char* unknown) {
-    static const Task<CountryInfo> lookup = LookUp();
-    const CountryInfo info = co_await lookup;
+    static std::optional<Task<CountryInfo>> lookup;
+    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(lookup);
+    if (!lookup) lookup = LookUp();
+    const CountryInfo info = co_await *lookup;
     co_return (info.*field).empty() ? unknown : info.*field;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Clock.h"
+#include "base/ProcessWide.h"
 #include "core/MainBehaviour.h"
 #include "data/social/LeagueTierData.h"
 #include "data/texts/LocalizationData.h"
@@ -42,7 +43,9 @@ DateTime ToLocal(DateTime serverTime) {
 NotificationManager::NotificationManager() : notificationAdapter(MakeRef<NotificationAdapterAndroid>()) {}
 
 NotificationManager* NotificationManager::Instance() {
-    static const Ref<NotificationManager> instance = MakeRef<NotificationManager>();
+    static Ref<NotificationManager> instance;
+    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(instance);
+    if (!instance) instance = MakeRef<NotificationManager>();
     return instance.Get();
 }
 

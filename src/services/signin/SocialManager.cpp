@@ -1,5 +1,6 @@
 #include "services/signin/SocialManager.h"
 
+#include "base/ProcessWide.h"
 #include "services/Polling.h"
 #include "services/ServiceNeeds.h"
 #include "services/signin/SocialAdapters.h"
@@ -7,7 +8,9 @@
 namespace vx {
 
 SocialManager* SocialManager::Instance() {
-    static const Ref<SocialManager> instance = MakeRef<SocialManager>();
+    static Ref<SocialManager> instance;
+    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(instance);
+    if (!instance) instance = MakeRef<SocialManager>();
     return instance.Get();
 }
 

@@ -5,6 +5,7 @@
 #include "base/Http.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/ProcessWide.h"
 #include "base/Settings.h"
 #include "engine/gui/widgets/Image.h"
 #include "player/DevicePreference.h"
@@ -25,6 +26,10 @@ constexpr size_t MaxPictureSize = 1 << 20;
 Ref<Sprite> profilePicture;
 std::optional<Friends> friends;
 std::map<std::string, Ref<Sprite>> userTextures;
+[[maybe_unused]] const bool isKept = ProcessWide::Kept(profilePicture) && ProcessWide::Kept(friends) &&
+                                     ProcessWide::Kept(userTextures) && ProcessWide::Kept(FacebookManager::UserID) &&
+                                     ProcessWide::Kept(FacebookManager::UserToken) &&
+                                     ProcessWide::Kept(FacebookManager::UserName);
 
 SocialNetwork& Social() {
     return *ServiceNeeds::Social;

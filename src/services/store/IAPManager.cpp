@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/ProcessWide.h"
 #include "base/ScopeExit.h"
 #include "base/Settings.h"
 #include "data/economy/BattlePassData.h"
@@ -68,8 +69,15 @@ SignedPurchase ReadReceipt(const std::string& receipt) {
 }  // namespace
 
 IAPManager* IAPManager::Instance() {
-    static const Ref<IAPManager> instance = MakeRef<IAPManager>();
+    static Ref<IAPManager> instance;
+    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(instance);
+    if (!instance) instance = MakeRef<IAPManager>();
     return instance.Get();
+}
+
+void IAPManager::SetTestUser(bool isTester) {
+    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(isTestUser);
+    isTestUser = isTester;
 }
 
 void IAPManager::Initialize() {

@@ -17,7 +17,7 @@ public:
     /// Gives the store the products of the balance data, unless it is connected already.
     void Initialize();
     /// A tester's purchases are kept from the attribution service.
-    static void SetTestUser(bool isTester) { isTestUser = isTester; }
+    static void SetTestUser(bool isTester);
 
     /// The store's own price text, or "-".
     std::string GetFormattedPrice(const IAPProduct& product) const;

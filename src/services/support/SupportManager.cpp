@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Preferences.h"
+#include "base/ProcessWide.h"
 #include "base/Settings.h"
 #include "core/MainBehaviour.h"
 #include "data/texts/LocalizationData.h"
@@ -55,6 +56,10 @@ std::string Listing(const LogRing& ring) {
 
 SupportManager* SupportManager::Instance() {
     static Ref<SupportManager> instance;
+    [[maybe_unused]] static const bool isKept = ProcessWide::OnReset([] {
+        instance = nullptr;
+        MainBehaviour::OnInstanceChanged().Remove(&SupportManager::Follow);
+    });
     if (!instance) {
         instance = MakeRef<SupportManager>();
         instance->Start();
@@ -63,6 +68,11 @@ SupportManager* SupportManager::Instance() {
 }
 
 void SupportManager::SetupCallback() {
+    [[maybe_unused]] static const bool isKept = ProcessWide::OnReset([] {
+        Log::OnMessage().Remove(&LogCallback);
+        errors = LogRing("error_");
+        exceptions = LogRing("exception_");
+    });
     Log::OnMessage().Add(&LogCallback);
 }
 
