@@ -7,7 +7,6 @@
 #include "backend/game/WholeState.h"
 #include "base/Clock.h"
 #include "base/Crypto.h"
-#include "core/plain/TimeUtils.h"
 #include "server/protocol/FieldText.h"
 #include "server/protocol/ServerResponse.h"
 #include "server/protocol/Wire.h"
@@ -114,6 +113,17 @@ ServerResponse Run(World& world, const Command& command, const ClientRequest& re
     return response;
 }
 
+/// Where the sequence of the transactions' chances stands; it begins with the date on which the database was made.
+constexpr const char* ChancesCounter = "chances";
+
+/// Neighbouring numbers are mixed apart, as seeds that differ in a bit begin alike.
+SeededRandom ChancesOf(int64_t number) {
+    auto mixed = static_cast<uint64_t>(number) + 0x9E3779B97F4A7C15;
+    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EB;
+    return SeededRandom(static_cast<int32_t>((mixed ^ (mixed >> 31)) & 0x7FFFFFFF));
+}
+
 }  // namespace
 
 GameService::GameService(const Path& databaseFile)
@@ -124,10 +134,17 @@ GameService::GameService(const Path& databaseFile)
 void GameService::Transact(std::string cause, const std::function<void(World&)>& work) {
     const std::lock_guard lock(mutex);
     const DateTime now = Clock::UtcNow();
-    World world{db, RowStore(db), recordings, now, TimeUtils::GetRandom(now), std::move(cause)};
     db.Transact([&] {
+        // A command's chances follow from the commands before it, not from the moment that it arrives, which a longer
+        // load or a slower download moves. Only a transaction that draws moves the sequence on, so that reads stay
+        // reads.
+        int64_t chances = db.GetCounter(ChancesCounter);
+        if (chances == 0) db.SetCounter(ChancesCounter, chances = now.Ticks());
+        World world{db, RowStore(db), recordings, now, ChancesOf(chances), std::move(cause)};
+        const SeededRandom undrawn = world.Random;
         AdvancePopulation(world);
         work(world);
+        if (world.Random != undrawn) db.SetCounter(ChancesCounter, chances + 1);
     });
 }
 

@@ -109,7 +109,8 @@ std::vector<Ref<RaceInfoSaveData>> FindOpponents(Player& player, const ArenaData
         std::erase_if(runs, [=](const auto& run) { return run.UserId == userId; });
     };
     dropRunsOf(player.Id());
-    const int32_t seed = runs.empty() ? arena.GetRandomSeed(world.Now) : ListUtils::GetRandom(runs, world.Random).Seed;
+    const int32_t seed =
+        runs.empty() ? ListUtils::GetRandom(arena.Seeds, world.Random) : ListUtils::GetRandom(runs, world.Random).Seed;
 
     std::vector<int> lanes(arena.LanesDatas.size());
     std::iota(lanes.begin(), lanes.end(), 0);

@@ -71,6 +71,27 @@ TEST_F(Races, PlayersMeetEachOthersRecordingsButNeverTheirOwn) {
     EXPECT_LT(Database(DatabaseFile()).SelectNumber("SELECT count(*) FROM recordings"), 8);
 }
 
+/// The same commands on the same start meet the same opponents, however long the game took between them, as when it
+/// loaded its content more slowly.
+TEST_F(Races, OpponentsDoNotDependOnWhenTheSearchArrives) {
+    const auto opponentsAfter = [&](TimeSpan loading) {
+        server.reset();
+        std::filesystem::remove_all(folder / "server");
+        Clock::UseVirtual(test::TestDate);
+        Restart();
+        Installation player = Newcomer();
+        player.Race(Arena);
+        Clock::Skip(loading);
+        std::vector<std::tuple<std::string, int32_t, int32_t, int32_t>> met;
+        for (const auto& opponent : Search(player))
+            met.emplace_back(opponent->UserName, opponent->Seed, opponent->LaneIndex, opponent->Trophies);
+        return met;
+    };
+    const auto quick = opponentsAfter(TimeSpan());
+    EXPECT_EQ(opponentsAfter(std::chrono::milliseconds(50)), quick);
+    EXPECT_EQ(opponentsAfter(std::chrono::seconds(4)), quick);
+}
+
 TEST_F(Races, BakedRecordingsFollowThePlayersPace) {
     Files::SetContentFolder({});
     Restart();

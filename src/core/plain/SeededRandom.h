@@ -21,6 +21,9 @@ public:
     /// From 0 up to but excluding 1.
     double NextDouble() { return Sample(); }
 
+    /// Equal generators give the same draws from here on.
+    bool operator==(const SeededRandom&) const = default;
+
 private:
     static constexpr int StateSize = 55;
 

@@ -4,8 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "base/Log.h"
 #include "tools/bake/frame/BundleFile.h"
@@ -30,7 +34,7 @@ public:
             RunMissing(jobs);
             for (const PlannedJob& job : jobs)
                 if (cache.Contains(job.Key)) Collect(job);
-            for (const auto& [name, entries] : bundles) WriteBundle(FileOf(name), entries);
+            WriteBundles();
             if (failed) return false;
         }
         CheckReferences();
@@ -100,6 +104,34 @@ private:
         }
         required.insert(required.end(), result.Required.begin(), result.Required.end());
         onDemand.insert(result.OnDemand.begin(), result.OnDemand.end());
+    }
+
+    /// Side by side, since each is a file of its own; the first failure is thrown once all have ended.
+    void WriteBundles() const {
+        std::vector<std::pair<Path, const std::map<std::string, Path>*>> pending;
+        for (const auto& [name, entries] : bundles) {
+            pending.emplace_back(FileOf(name), &entries);
+            create_directories(pending.back().first.parent_path());
+        }
+        std::atomic<size_t> next = 0;
+        std::mutex mutex;
+        std::exception_ptr failure;
+        const auto writeTheNext = [&] {
+            for (size_t index = next++; index < pending.size(); index = next++) {
+                try {
+                    WriteBundle(pending[index].first, *pending[index].second);
+                } catch (...) {
+                    const std::scoped_lock lock(mutex);
+                    if (!failure) failure = std::current_exception();
+                }
+            }
+        };
+        {
+            std::vector<std::jthread> writers;
+            for (size_t i = 0; i < std::min<size_t>(options.Workers, pending.size()); ++i)
+                writers.emplace_back(writeTheNext);
+        }
+        if (failure) std::rethrow_exception(failure);
     }
 
     Path FileOf(const std::string& bundle) const {
