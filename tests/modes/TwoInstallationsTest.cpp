@@ -47,13 +47,14 @@ private:
 };
 
 TEST_F(TwoInstallations, OneRacesTheRunThatTheOtherRecorded) {
-    constexpr float Moment = 24;
+    constexpr float Moment = 29;
     const int64_t first = Install("first");
     constexpr int Paint = 3;
     Run(ServerCmd::user_buyVehicleItem, {Me()->GetSelectedVehicle()->Type, VehicleItemType::Color, Paint});
     StartRacing();
-    // A newcomer is matched with the slowest runs.
-    Play("key Down 20\nautopilot on");
+    // A newcomer is matched with the slowest runs, so this one waits at the start long enough to be slower than any
+    // baked run.
+    Play("key Down 25\nautopilot on");
     const Vec3 recorded = PlaceAfter(Moment, Vehicles().GetPlayerVehicle());
     Play("wait UIIngameResults 120\nautopilot off");
 
