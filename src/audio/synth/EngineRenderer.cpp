@@ -10,8 +10,7 @@ namespace vx::ZQ_EngineSound {
 namespace {
 
 constexpr std::size_t CarriedSamples = 2;
-constexpr float StepDecayPerSample = 0.98f;
-constexpr float InaudibleStep = 1e-5f;
+constexpr double FadeSeconds = 0.01;
 
 }  // namespace
 
@@ -19,27 +18,31 @@ EngineRenderer::EngineRenderer(AccelDecelModelFileHeader model, bool enableDecel
     : hdr(std::move(model)),
       synthesiser(hdr, enableDecel, seed),
       resampleScale(static_cast<double>(hdr.AccelRamp.SamplingRate) / hwSampleRate),
-      buffer(CarriedSamples + 1 + static_cast<std::size_t>(resampleScale * ChunkFrames)) {}
+      buffer(CarriedSamples + 1 + static_cast<std::size_t>(resampleScale * ChunkFrames)),
+      fadeStep(static_cast<float>(1 / (FadeSeconds * hwSampleRate))) {}
 
 void EngineRenderer::Render(std::span<float> data, int channels) {
-    bool switched = false;
     if (const auto* params = handOver.TakeNew()) {
-        synthesiser.Update(*params);
-        const bool wasAudible = std::exchange(audible, params->Volume != 0);
-        switched = audible != wasAudible;
+        AccelDecelModelUpdateParams next = *params;
+        audible = next.Volume != 0;
+        if (audible)
+            heardVolume = next.Volume;
+        else
+            next.Volume = heardVolume;
+        synthesiser.Update(next);
     }
 
     std::array<float, ChunkFrames> chunk;
     auto frame = data.begin();
     for (std::size_t left = data.size() / channels; left > 0;) {
         const auto mono = std::span(chunk).first(std::min(left, ChunkFrames));
-        if (!audible)
+        if (!audible && gain == 0)
             std::ranges::fill(mono, 0.0f);
         else if (resampleScale != 1)
             Resample(mono);
         else
             synthesiser.Write(mono);
-        Declick(mono, std::exchange(switched, false));
+        Fade(mono);
         for (const float sample : mono) frame = std::fill_n(frame, channels, sample);
         left -= mono.size();
     }
@@ -60,14 +63,12 @@ void EngineRenderer::Resample(std::span<float> output) {
     fraction = end - static_cast<double>(consumed);
 }
 
-/// Starting and stopping cut the wave wherever it stands; the step that this leaves is eased away.
-void EngineRenderer::Declick(std::span<float> output, bool switched) {
-    if (switched) stepOffset = lastSample - output.front();
-    for (std::size_t i = 0; i < output.size() && std::abs(stepOffset) > InaudibleStep; ++i) {
-        output[i] += stepOffset;
-        stepOffset *= StepDecayPerSample;
+void EngineRenderer::Fade(std::span<float> output) {
+    for (float& sample : output) {
+        if (audible && gain == 1) return;
+        gain = audible ? std::min(gain + fadeStep, 1.0f) : std::max(gain - fadeStep, 0.0f);
+        sample *= gain;
     }
-    lastSample = output.back();
 }
 
 }  // namespace vx::ZQ_EngineSound

@@ -13,14 +13,16 @@ public:
 
     /// Main thread.
     void Update(const AccelDecelModelUpdateParams& params) { handOver.Write(params); }
-    /// Audio thread: fills interleaved frames. Never waits or allocates, and synthesises nothing at volume 0.
+    /// Audio thread: fills interleaved frames. Never waits or allocates. At volume 0 the sound fades out at the volume
+    /// it had, and then nothing is synthesised.
     void Render(std::span<float> data, int channels);
 
 private:
     static constexpr std::size_t ChunkFrames = 1024;
 
     void Resample(std::span<float> output);
-    void Declick(std::span<float> output, bool switched);
+    /// Eases the sound in when it starts and out when it stops, which would otherwise cut a wave wherever it stands.
+    void Fade(std::span<float> output);
 
     const AccelDecelModelFileHeader hdr;
     AccelDecelModel synthesiser;
@@ -31,8 +33,9 @@ private:
     std::vector<float> buffer;  ///< Opens with the two model samples that the next frame lies between.
     double fraction = 0;        ///< How far between them.
 
-    float lastSample = 0;
-    float stepOffset = 0;
+    float fadeStep;         ///< Of the gain, each output frame.
+    float gain = 0;         ///< Of the fade, 0 to 1.
+    float heardVolume = 0;  ///< The last volume above 0, which a fade out goes on playing at.
 };
 
 }  // namespace vx::ZQ_EngineSound

@@ -91,6 +91,33 @@ TEST(Synthesiser, LeavesIdleStopsAndStartsWithoutAStep) {
     EXPECT_EQ(last, 0);
 }
 
+TEST(Synthesiser, FadesOutAsItStopsAndInAsItStartsAgain) {
+    constexpr size_t FadeFrames = 480;
+    const auto peak = [](std::span<const float> part) {
+        float largest = 0;
+        for (const float sample : part) largest = std::max(largest, std::abs(sample));
+        return largest;
+    };
+    EngineRenderer renderer(SineModel(), true, 48000, 1);
+    for (int frame = 0; frame < 30; ++frame) {
+        renderer.Update({.Frequency = 400, .Load = 1, .Volume = 1});
+        Render(renderer, 800);
+    }
+    renderer.Update({.Frequency = 400, .Load = 1, .Volume = 0});
+    const Samples stop = Render(renderer, 4800);
+    renderer.Update({.Frequency = 400, .Load = 1, .Volume = 1});
+    const Samples start = Render(renderer, 4800);
+
+    for (size_t i = 0; i < FadeFrames; ++i) {
+        ASSERT_LE(std::abs(stop[i]), 1.001f - static_cast<float>(i) / FadeFrames) << "sample " << i;
+        ASSERT_LE(std::abs(start[i]), 0.001f + static_cast<float>(i + 1) / FadeFrames) << "sample " << i;
+    }
+    // From a quarter to half way through the fade out, it is still heard at about half its level or more.
+    EXPECT_GT(peak(std::span(stop).subspan(FadeFrames / 4, 120)), 0.45f);
+    EXPECT_THAT(std::span(stop).subspan(FadeFrames), testing::Each(0.0f));
+    EXPECT_GT(peak(std::span(start).subspan(FadeFrames, 120)), 0.99f);
+}
+
 TEST(GrainWalk, FollowsItsTableOrNeverRepeatsAnOffset) {
     GrainWalk walk(1);
     for (int offset : {1, 0, -2, 2, 0, -1, 2, -2, 1})
