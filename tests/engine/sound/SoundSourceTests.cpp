@@ -71,7 +71,7 @@ TEST_F(Sound, SoundCardDrawsFromPlayingSources) {
     EXPECT_EQ(asked.wait_for(60s), std::future_status::ready);
 }
 
-TEST_F(Sound, VolumeMutePauseAndStopAreEased) {
+TEST_F(Sound, VolumeMutePauseSuspendAndStopAreEased) {
     const auto source = NewSource();
     source->Play();
     float last = 0.5f;
@@ -82,6 +82,8 @@ TEST_F(Sound, VolumeMutePauseAndStopAreEased) {
                                                               {[&] { source->Pause(); }, 0},
                                                               {[&] { source->Play(); }, 0.25f},
                                                               {[] { Mixer::SetMasterVolume(0.5f); }, 0.125f},
+                                                              {[] { Mixer::SetSuspended(true); }, 0},
+                                                              {[] { Mixer::SetSuspended(false); }, 0.125f},
                                                               {[&] { source->SetActive(false); }, 0}}) {
         change();
         for (float sample : Listen(1).Left) ASSERT_NEAR(sample, std::exchange(last, sample), 0.001f);

@@ -43,6 +43,7 @@ constexpr size_t BlockSamples = size_t{BlockFrames} * SoundStream::Channels;
 struct MixerState {
     std::array<MixerSlot, Mixer::MaxVoices> Slots;
     std::atomic<float> MasterVolume = 1;
+    std::atomic<bool> Suspended = false;
     SDL_AudioDeviceID Device = 0;
     bool IsOpen = false;
 };
@@ -61,8 +62,8 @@ void TendReleasedSlots() {
     }
 }
 
-void MixVoice(MixerSlot& slot, bool stopping, float masterVolume, std::span<float> output) {
-    const bool halted = stopping || slot.Paused;
+void MixVoice(MixerSlot& slot, bool stopping, bool suspended, float masterVolume, std::span<float> output) {
+    const bool halted = stopping || suspended || slot.Paused;
     if (slot.Ended || (halted && slot.HeardLeft == 0 && slot.HeardRight == 0)) return;
 
     std::array<float, BlockSamples> block{};
@@ -90,10 +91,11 @@ float Limit(float sample) {
 void RenderBlock(std::span<float> output) {
     std::ranges::fill(output, 0.0f);
     const float masterVolume = State().MasterVolume;
+    const bool suspended = State().Suspended;
     for (MixerSlot& slot : State().Slots) {
         const Phase phase = slot.State;
         if (phase == Phase::Free) continue;
-        MixVoice(slot, phase == Phase::Stopping, masterVolume, output);
+        MixVoice(slot, phase == Phase::Stopping, suspended, masterVolume, output);
         if (phase == Phase::Stopping || (phase == Phase::Finishing && slot.Ended)) slot.State = Phase::Free;
     }
     std::ranges::transform(output, output.begin(), Limit);
@@ -116,8 +118,9 @@ Voice::Voice(std::shared_ptr<SoundStream> stream, const VoiceSettings& settings)
     slot->Stream->Prepare();
     slot->Set(settings);
     // No easing in, which would blunt a click or a drum.
-    slot->HeardLeft = settings.Paused ? 0 : settings.Left * State().MasterVolume;
-    slot->HeardRight = settings.Paused ? 0 : settings.Right * State().MasterVolume;
+    const bool heard = !settings.Paused && !State().Suspended;
+    slot->HeardLeft = heard ? settings.Left * State().MasterVolume : 0;
+    slot->HeardRight = heard ? settings.Right * State().MasterVolume : 0;
     slot->Ended = false;
     slot->State = Phase::Held;
 }
@@ -161,13 +164,15 @@ void Mixer::OpenOffline() {
 
 void Mixer::Close() {
     State().IsOpen = false;
+    State().Suspended = false;
     if (State().Device == 0) return;
     SDL_CloseAudioDevice(std::exchange(State().Device, 0));
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Mixer::SetSuspended(bool suspended) {
-    if (State().Device != 0) SDL_PauseAudioDevice(State().Device, suspended ? 1 : 0);
+    // The sound card plays on, silent, because pausing it would cut every voice off wherever its wave stands.
+    State().Suspended = suspended;
 }
 
 bool Mixer::IsOpen() {

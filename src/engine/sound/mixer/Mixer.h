@@ -46,7 +46,7 @@ void OpenOffline();
 /// Stops the audio thread. Call it before SDL is shut down.
 void Close();
 bool IsOpen();
-/// Holds the sound card, and with it every voice, where it is.
+/// Eases every voice out and holds it where it is, or eases them back in.
 void SetSuspended(bool suspended);
 
 /// Fills a block of interleaved stereo, always within -1 to 1. The sound card's callback, unless offline.
