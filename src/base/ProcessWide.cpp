@@ -6,12 +6,30 @@
 namespace vx::ProcessWide {
 namespace {
 
-std::vector<std::function<void()>>& Resets() {
-    static std::vector<std::function<void()>> resets;
+using Steps = std::vector<std::function<void()>>;
+
+Steps& Stops() {
+    static Steps stops;
+    return stops;
+}
+
+Steps& Resets() {
+    static Steps resets;
     return resets;
 }
 
+void RunLatestFirst(const Steps& list) {
+    // A step may make a piece afresh, and so add to the list while it runs.
+    const Steps steps = list;
+    for (const auto& step : std::views::reverse(steps)) step();
+}
+
 }  // namespace
+
+bool OnStop(std::function<void()> stop) {
+    Stops().push_back(std::move(stop));
+    return true;
+}
 
 bool OnReset(std::function<void()> reset) {
     Resets().push_back(std::move(reset));
@@ -19,9 +37,8 @@ bool OnReset(std::function<void()> reset) {
 }
 
 void Reset() {
-    // A reset may make a piece afresh, and so add to the list while it runs.
-    const std::vector<std::function<void()>> resets = Resets();
-    for (const auto& reset : std::views::reverse(resets)) reset();
+    RunLatestFirst(Stops());
+    RunLatestFirst(Resets());
 }
 
 }  // namespace vx::ProcessWide

@@ -7,10 +7,13 @@
 
 namespace vx::ProcessWide {
 
+/// Adds what ends one piece of what still runs, such as the scene and its tasks. Every stop comes before every reset,
+/// so that nothing that runs on sees a manager go or made afresh. Gives true, as `OnReset` does.
+bool OnStop(std::function<void()> stop);
 /// Adds what puts one piece of that state back as it was at the start. Gives true, so that the initialiser of a static
 /// can call it.
 bool OnReset(std::function<void()> reset);
-/// Runs them, the latest first.
+/// Runs the stops and then the resets, the latest first in each.
 void Reset();
 
 /// Lets `Reset` set `value` back to `T{}`. Gives true, as `OnReset` does.

@@ -5,6 +5,7 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "base/ProcessWide.h"
 #include "base/Scheduler.h"
 #include "engine/scene/SceneState.h"
 #include "engine/scene/Scenes.h"
@@ -27,6 +28,8 @@ struct Status {
 };
 
 Status status;
+/// A test ends as the game does, with every object destroyed and every task let go of.
+[[maybe_unused]] const bool isStopped = ProcessWide::OnStop([] { Loop::Shutdown(); });
 
 Events& GetEvents() {
     [[clang::no_destroy]] static Events events;
