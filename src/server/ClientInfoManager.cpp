@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Preferences.h"
+#include "base/ProcessWide.h"
 #include "base/Scheduler.h"
 #include "server/ContentStorage.h"
 
@@ -18,7 +19,9 @@ constexpr int MaxReloadAttempts = 3;
 }  // namespace
 
 ClientInfoManager* ClientInfoManager::Instance() {
-    static const Ref<ClientInfoManager> instance = MakeRef<ClientInfoManager>();
+    static Ref<ClientInfoManager> instance;
+    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(instance);
+    if (!instance) instance = MakeRef<ClientInfoManager>();
     return instance.Get();
 }
 

@@ -4,6 +4,7 @@
 #include "base/Http.h"
 #include "base/Log.h"
 #include "base/Network.h"
+#include "base/ProcessWide.h"
 #include "base/Scheduler.h"
 #include "base/Settings.h"
 #include "server/ClientInfoManager.h"
@@ -50,7 +51,9 @@ Ref<ServerResponse> ReadAnswer(ServerCmd cmd, const HttpResponse& reply) {
 }  // namespace
 
 ServerManager* ServerManager::Instance() {
-    static const Ref<ServerManager> instance = MakeRef<ServerManager>();
+    static Ref<ServerManager> instance;
+    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(instance);
+    if (!instance) instance = MakeRef<ServerManager>();
     return instance.Get();
 }
 
