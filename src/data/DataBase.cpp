@@ -5,6 +5,7 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/ProcessWide.h"
 #include "data/checks/Checker.h"
 #include "data/load/BalanceFiles.h"
 #include "data/load/DerivedLists.h"
@@ -20,6 +21,12 @@ std::atomic<const DataBase*> instance = nullptr;
 std::mutex fillMutex;
 std::filesystem::path instanceSource;
 [[clang::no_destroy]] std::vector<std::unique_ptr<const DataBase>> everFilled;
+/// What was filled stays, as something may still point into it; the next fill is read afresh.
+[[maybe_unused]] const bool isKept = ProcessWide::OnReset([] {
+    const std::scoped_lock lock(fillMutex);
+    instance = nullptr;
+    instanceSource.clear();
+});
 
 /// An empty source is never taken for the one already loaded.
 void Fill(const std::filesystem::path& source, const auto& read) {

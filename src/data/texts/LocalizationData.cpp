@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/ProcessWide.h"
 #include "base/Text.h"
 #include "data/shared/Lookup.h"
 #include "data/texts/LanguageData.h"
@@ -36,6 +37,16 @@ LanguageType LanguageOfLocale(std::string_view locale) {
 }  // namespace
 
 Event<> LocalizationData::OnLocalizationChanged;
+
+namespace {
+
+[[maybe_unused]] const bool isKept = ProcessWide::OnReset([] {
+    currentLanguage = LanguageType::None;
+    currentTexts.clear();
+    LocalizationData::OnLocalizationChanged.Clear();
+});
+
+}  // namespace
 
 std::string LocalizableData::GetName() const {
     return LocalizationData::GetText(NameId);
