@@ -1,5 +1,6 @@
 #include "player/RateNowManager.h"
 
+#include "base/ProcessWide.h"
 #include "data/GeneralData.h"
 #include "player/UserManager.h"
 
@@ -12,6 +13,7 @@ constexpr int RacesBeforeAsking = 5;
 
 RateNowManager* RateNowManager::Instance() {
     static RateNowManager instance;
+    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(instance);
     return &instance;
 }
 

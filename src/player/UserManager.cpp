@@ -1,5 +1,6 @@
 #include "player/UserManager.h"
 
+#include "base/ProcessWide.h"
 #include "server/ServerManager.h"
 
 namespace vx {
@@ -9,6 +10,7 @@ Ref<UserManager> instance;
 /// The host whose analytics have been started. It outlives a restart, which makes a new manager but keeps the host, so
 /// the analytics start once for each host.
 WeakRef<PlayerHost> analyticsHost;
+[[maybe_unused]] const bool isKept = ProcessWide::OnReset(&UserManager::Destroy) && ProcessWide::Kept(analyticsHost);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "ui/tutorial/TutorialManager.h"
 
 #include "base/Log.h"
+#include "base/ProcessWide.h"
 #include "base/Scheduler.h"
 #include "data/GeneralData.h"
 #include "data/arenas/ArenaData.h"
@@ -46,7 +47,9 @@ TutorialType Tutorial::Type() const {
 }
 
 Ref<TutorialManager> TutorialManager::Instance() {
-    [[clang::no_destroy]] static const auto instance = MakeRef<TutorialManager>();
+    [[clang::no_destroy]] static Ref<TutorialManager> instance;
+    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(instance);
+    if (!instance) instance = MakeRef<TutorialManager>();
     return instance;
 }
 
