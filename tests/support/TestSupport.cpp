@@ -1,6 +1,10 @@
 #include "tests/support/TestSupport.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include "base/Clock.h"
 #include "base/ProcessWide.h"
@@ -10,7 +14,33 @@ namespace {
 
 int logCaptures = 0;
 
+using Variables = std::map<std::string, std::string>;
+
+Variables Environment() {
+    Variables variables;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text(*entry);
+        const size_t equals = text.find('=');
+        if (equals != std::string_view::npos) variables.emplace(text.substr(0, equals), text.substr(equals + 1));
+    }
+    return variables;
+}
+
+/// A test that changes the environment, such as the home folder or the sound driver, changes it for itself alone.
+void RestoreEnvironment(const Variables& start) {
+    const Variables now = Environment();
+    for (const auto& [name, value] : now)
+        if (!start.contains(name)) unsetenv(name.c_str());
+    for (const auto& [name, value] : start)
+        if (const auto found = now.find(name); found == now.end() || found->second != value)
+            setenv(name.c_str(), value.c_str(), 1);
+}
+
 class FreshStart : public testing::EmptyTestEventListener {
+public:
+    FreshStart() : environment(Environment()) {}
+
+private:
     void OnTestStart(const testing::TestInfo&) override {
         Clock::UseVirtual(TestDate);
         Clock::SetTimeScale(1);
@@ -18,7 +48,10 @@ class FreshStart : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override {
         Scheduler::Shutdown();
         ProcessWide::Reset();
+        RestoreEnvironment(environment);
     }
+
+    const Variables environment;
 };
 
 }  // namespace
