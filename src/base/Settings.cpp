@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/Json.h"
+#include "base/ProcessWide.h"
 #include "base/Text.h"
 
 namespace vx::Settings {
@@ -44,6 +45,10 @@ Table ReadBuildSettings() {
 
 Table& All() {
     static Table table = ReadBuildSettings();
+    [[maybe_unused]] static const bool isKept = ProcessWide::OnReset([] {
+        const std::scoped_lock lock(mutex);
+        table = ReadBuildSettings();
+    });
     return table;
 }
 
