@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Clock.h"
+#include "base/ProcessWide.h"
 #include "base/Text.h"
 #include "engine/scene/Loop.h"
 
@@ -42,6 +43,7 @@ struct InputState {
 };
 
 [[clang::no_destroy]] InputState state;
+[[maybe_unused]] const bool isKept = ProcessWide::Kept(state);
 
 Button& ButtonOf(Key key) {
     return state.Keys.at(static_cast<size_t>(key));
