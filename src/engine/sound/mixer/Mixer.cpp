@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/ProcessWide.h"
 
 namespace vx {
 
@@ -53,6 +54,17 @@ MixerState& State() {
     static MixerState& state = *std::make_unique<MixerState>().release();
     return state;
 }
+
+/// Once the scene is gone no voice is held, yet the slots of those that were finishing or stopping hold on to their
+/// streams until a block is mixed. The card is closed, so none is mixed while this runs.
+[[maybe_unused]] const bool isKept = ProcessWide::OnReset([] {
+    Mixer::Close();
+    for (MixerSlot& slot : State().Slots) {
+        slot.State = Phase::Free;
+        slot.Stream.reset();
+    }
+    State().MasterVolume = 1;
+});
 
 void TendReleasedSlots() {
     for (MixerSlot& slot : State().Slots) {
