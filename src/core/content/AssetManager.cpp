@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "base/Network.h"
+#include "base/ProcessWide.h"
 #include "base/Scheduler.h"
 
 namespace vx {
@@ -27,6 +28,16 @@ struct State {
 };
 
 [[clang::no_destroy]] State state;
+[[maybe_unused]] const bool isKept = ProcessWide::OnReset([] {
+    state = {};
+    AssetManager::BackgroundDownload_IsPaused = false;
+    AssetManager::BackgroundDownload_IsCompleted = false;
+    AssetManager::BackgroundDownload_TotalSize = 0;
+    AssetManager::BackgroundDownload_ActualSize = 0;
+    AssetManager::BackgroundDownload_DownloadedSize = 0;
+    AssetManager::OnLoadAssetBundleProgess.Clear();
+    AssetManager::OnBackgroundDownloadCompleted.Clear();
+});
 
 std::vector<std::string> NamesOf(bool (*isWanted)(const BundleRecord&)) {
     std::vector<std::string> names;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "base/ProcessWide.h"
+
 namespace vx::BundleLoader {
 namespace {
 
@@ -28,6 +30,7 @@ struct State {
 };
 
 [[clang::no_destroy]] State state;
+[[maybe_unused]] const bool isKept = ProcessWide::Kept(state);
 
 const BundleRecord* FindRecord(const std::string& bundleName) {
     const auto found = std::find_if(state.Bundles.begin(), state.Bundles.end(),
