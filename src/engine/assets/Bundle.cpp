@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/ProcessWide.h"
 
 namespace vx {
 namespace {
@@ -15,6 +16,7 @@ struct Registry {
 };
 
 [[clang::no_destroy]] Registry registry;
+[[maybe_unused]] const bool isKept = ProcessWide::OnReset(&Assets::Clear);
 
 size_t FileNameStart(std::string_view path) {
     return path.rfind('/') + 1;
