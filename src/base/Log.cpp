@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+#include "base/ProcessWide.h"
+
 namespace vx::Log {
 namespace {
 
@@ -41,6 +43,8 @@ struct State {
 /// Never destroyed, since the destructors of other statics may still log.
 State& Get() {
     [[clang::no_destroy]] static State state;
+    // Who hears the messages is chosen anew, as in a new process; what hears an uncaught exception is the program's.
+    [[maybe_unused]] static const bool isKept = ProcessWide::OnReset([] { state.Message.Clear(); });
     return state;
 }
 
