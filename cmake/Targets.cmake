@@ -4,6 +4,8 @@
 #                   [TEST_LINKS library...] [TEST_CONTENT])
 #   vexmoor_program(NAME [HOT] [LINKS library...] [PRIVATE ext::package...] [CONTENT])
 #
+# A folder whose tests also run all in one process adds vexmoor_tests_in_one_process(NAME).
+#
 # The sources are the folder's .cpp files, subfolders included unless they are libraries of their own. HOT keeps the
 # optimiser on in the quick builds; FUZZED lets the fuzzers see a library's coverage.
 # The files in the same folder under tests/ become the program NAME_tests, whose
@@ -71,6 +73,19 @@ function(vexmoor_tests name)
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 120 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} NO_PRETTY_VALUES
                          PROPERTIES LABELS ${name} TIMEOUT 900)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_BINARY_DIR}/TestCosts.cmake)
+endfunction()
+
+# vexmoor_tests_in_one_process(NAME [gtest argument...]): the test NAME_tests_in_one_process, which runs all of
+# NAME_tests in one process, in a shuffled order, to show that each test starts from a known state however many ran
+# before it. Its COST comes from tests/costs.txt.
+function(vexmoor_tests_in_one_process name)
+    if(NOT TARGET ${name}_tests)
+        return()
+    endif()
+    add_test(NAME ${name}_tests_in_one_process COMMAND ${name}_tests --gtest_shuffle --gtest_random_seed=1 ${ARGN}
+             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name}_tests_in_one_process PROPERTIES LABELS ${name} TIMEOUT 900)
+    vexmoor_cost(${name}_tests_in_one_process)
 endfunction()
 
 function(vexmoor_library name)
