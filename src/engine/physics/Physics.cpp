@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "base/Log.h"
+#include "base/ProcessWide.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Loop.h"
 
@@ -10,6 +11,7 @@ class PhysicsWorld {
 public:
     static PhysicsWorld& Instance() {
         [[clang::no_destroy]] static PhysicsWorld world;
+        [[maybe_unused]] static const bool isKept = ProcessWide::OnReset([] { world.Forget(); });
         return world;
     }
 
@@ -38,6 +40,15 @@ public:
         previous.swap(contacts);
         contacts.clear();
         isStepping = false;
+    }
+
+    /// As it was at the start, once every box has been switched off.
+    void Forget() {
+        bodies.clear();
+        contacts.clear();
+        previous.clear();
+        lastOrder = 0;
+        AutoStep = true;
     }
 
     /// In the order in which they were switched on.
