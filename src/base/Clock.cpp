@@ -6,6 +6,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "base/ProcessWide.h"
+
 namespace vx {
 namespace {
 
@@ -23,6 +25,17 @@ float unscaledDeltaTime = 0;
 float timeScale = 1;
 float fixedDeltaTime = 0.02f;
 int64_t frameCount = 0;
+
+[[maybe_unused]] const bool isKept = ProcessWide::OnReset([] {
+    isVirtual = false;
+    virtualRealTime = 0;
+    dateTicks = 0;
+    lastFrameStart = gameTime = 0;
+    deltaTime = unscaledDeltaTime = 0;
+    timeScale = 1;
+    fixedDeltaTime = 0.02f;
+    frameCount = 0;
+});
 
 std::tm LocalCalendarTime() {
     const std::time_t now = std::time(nullptr);
