@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "base/ProcessWide.h"
 #include "engine/assets/Bundle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Loop.h"
@@ -9,6 +10,8 @@ namespace vx {
 namespace {
 
 std::string calls;
+/// The objects that a test leaves are destroyed after it, and what they note then is no part of the next test.
+[[maybe_unused]] const bool isKept = ProcessWide::Kept(calls);
 
 std::string TakeCalls() {
     return std::exchange(calls, {});
