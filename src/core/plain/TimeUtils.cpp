@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include "base/Math.h"
+#include "base/ProcessWide.h"
 #include "base/Text.h"
 
 namespace vx::TimeUtils {
 namespace {
 
 UnitTexts units;
+[[maybe_unused]] const bool isKept = ProcessWide::Kept(units);
 
 int WholeSeconds(float seconds) {
     return std::max(FloorToInt(seconds), 0);
