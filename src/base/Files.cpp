@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "base/ProcessWide.h"
+
 namespace vx {
 
 FileError::FileError(const Path& file, std::string_view problem)
@@ -25,6 +27,7 @@ constexpr mode_t SharedMode = 0666;
 
 Path dataFolderOverride;
 Path contentFolderOverride;
+[[maybe_unused]] const bool isKept = ProcessWide::Kept(dataFolderOverride) && ProcessWide::Kept(contentFolderOverride);
 
 [[noreturn]] void Fail(const Path& file, std::string_view action, int error = errno) {
     throw FileError(file, "cannot " + std::string(action) + ": " + std::generic_category().message(error));
