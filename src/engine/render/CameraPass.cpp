@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_access.hpp>
 
 #include "base/Clock.h"
+#include "base/ProcessWide.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Rendering.h"
@@ -95,7 +96,9 @@ void Gather(std::vector<Item>& items, LayerMask layers, const Frustum& frustum, 
 }
 
 void DrawSky(const Material& sky) {
-    [[clang::no_destroy]] static const Ref<Mesh> cube = Mesh::Cube();
+    [[clang::no_destroy]] static Ref<Mesh> cube;
+    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(cube);
+    if (!cube) cube = Mesh::Cube();
     // A mirrored transform swaps front and back, which shows the inside; `SkyToClip` ignores the transform itself.
     Gpu::DrawMesh(*cube, 0, sky, Trs({}, {}, Vec3(-1)));
 }

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "base/ProcessWide.h"
 #include "engine/render/Material.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
@@ -36,6 +37,15 @@ struct GpuState {
 };
 
 [[clang::no_destroy]] GpuState state;
+[[maybe_unused]] const bool isKept = ProcessWide::OnReset([] {
+    state.Target = state.ScreenStandIn = nullptr;
+    state.TargetSize = {};
+    state.IsMirrored = false;
+    state.Drawn = {};
+    for (GlName* name : {&state.StreamArray, &state.StreamVertices, &state.StreamIndices}) name->Reset();
+    state.IndexedQuads = state.WaitingTriangles = 0;
+    state.Copy = nullptr;
+});
 
 void Switch(GLenum capability, bool on) {
     if (on)

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/Log.h"
+#include "base/ProcessWide.h"
 #include "base/Text.h"
 #include "engine/assets/Bundle.h"
 #include "engine/render/gpu/Program.h"
@@ -186,6 +187,14 @@ std::set<Shader*>& LiveShaders() {
     return shaders;
 }
 
+/// The variants go with the context that they were made in, and the count of frames starts again.
+[[maybe_unused]] const bool isKept = ProcessWide::OnReset([] {
+    Shader::ForgetVariants();
+    frame = 1;
+    lastWarmed = 0;
+    isWarming = false;
+});
+
 }  // namespace
 
 Shader::Shader() {
@@ -228,6 +237,10 @@ bool Shader::IsWarming() {
 
 uint64_t Shader::Compiled() {
     return compiled;
+}
+
+void Shader::ForgetVariants() {
+    for (Shader* shader : LiveShaders()) shader->programs.clear();
 }
 
 Ref<Shader> Shader::Load(const AssetFile& file) {

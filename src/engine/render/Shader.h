@@ -95,6 +95,8 @@ public:
     static bool IsWarming();
     /// The variants compiled so far, of every shader: a frame that adds to it has stalled on the driver.
     static uint64_t Compiled();
+    /// Lets go of every shader's variants, as when the context that they were made in has gone.
+    static void ForgetVariants();
 
 private:
     friend class ShaderReader;

@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "base/ProcessWide.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/gpu/GlName.h"
 
 namespace vx {
 namespace {
@@ -15,16 +17,36 @@ enum class Stage { NotStarted, Current, Ended };
 
 Stage stage = Stage::NotStarted;
 bool isSoftware = false;
+/// The context that is made when a picture is asked for without a window.
+EGLDisplay offscreenDisplay = EGL_NO_DISPLAY;
+EGLContext offscreenContext = EGL_NO_CONTEXT;
 
 bool MakeOffscreenContext(EGLDisplay display) {
     constexpr EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr) || !eglBindAPI(EGL_OPENGL_ES_API))
         return false;
     EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
-    return context != EGL_NO_CONTEXT && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+    if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) return false;
+    offscreenDisplay = display;
+    offscreenContext = context;
+    return true;
 }
 
+/// Ends the offscreen context, and with it the driver's threads, so that the next picture starts with none as a new
+/// process would, and a process forked meanwhile inherits no context that it cannot use.
+[[maybe_unused]] const bool isKept = ProcessWide::OnReset([] {
+    if (offscreenContext != EGL_NO_CONTEXT) {
+        eglMakeCurrent(offscreenDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(offscreenDisplay, offscreenContext);
+        eglTerminate(offscreenDisplay);
+        offscreenDisplay = EGL_NO_DISPLAY;
+        offscreenContext = EGL_NO_CONTEXT;
+    }
+    stage = Stage::NotStarted;
+});
+
 void Begin() {
+    GlName::ForgetAll();
     stage = Stage::Current;
     const GLubyte* name = glGetString(GL_RENDERER);
     std::string_view renderer = name ? reinterpret_cast<const char*>(name) : "";

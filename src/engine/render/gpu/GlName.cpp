@@ -7,8 +7,10 @@
 namespace vx {
 
 unsigned GlName::Get() {
-    if (name != 0) return name;
+    if (Exists()) return name;
     Gpu::EnsureContext();
+    name = 0;
+    context = currentContext;
     switch (kind) {
         case Kind::Texture: glGenTextures(1, &name); break;
         case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
@@ -23,7 +25,7 @@ unsigned GlName::Get() {
 
 void GlName::Reset() {
     // A context that has gone took its objects with it.
-    if (name != 0 && Gpu::HasContext()) {
+    if (Exists() && Gpu::HasContext()) {
         switch (kind) {
             case Kind::Texture: glDeleteTextures(1, &name); break;
             case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "base/ProcessWide.h"
 #include "base/ScopeExit.h"
 #include "engine/render/Texture.h"
 
@@ -46,6 +47,7 @@ GLuint SamplerState(const Sampling& sampling) {
     std::array<GLint, 4> key{magnify, minify, wrap(sampling.RepeatX), wrap(sampling.RepeatY)};
 
     [[clang::no_destroy]] static std::map<std::array<GLint, 4>, GlName> states;
+    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(states);
     auto [entry, isNew] = states.try_emplace(key, GlName::Kind::Sampler);
     constexpr std::array<GLenum, 4> parameters{GL_TEXTURE_MAG_FILTER, GL_TEXTURE_MIN_FILTER, GL_TEXTURE_WRAP_S,
                                                GL_TEXTURE_WRAP_T};
