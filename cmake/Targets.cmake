@@ -75,16 +75,20 @@ function(vexmoor_tests name)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_BINARY_DIR}/TestCosts.cmake)
 endfunction()
 
-# vexmoor_tests_in_one_process(NAME [gtest argument...]): the test NAME_tests_in_one_process, which runs all of
+# vexmoor_tests_in_one_process(NAME [TIMEOUT seconds]): the test NAME_tests_in_one_process, which runs all of
 # NAME_tests in one process, in a shuffled order, to show that each test starts from a known state however many ran
-# before it. Its COST comes from tests/costs.txt.
+# before it. Its COST comes from tests/costs.txt; it may take 900 seconds unless TIMEOUT says otherwise.
 function(vexmoor_tests_in_one_process name)
+    cmake_parse_arguments(arg "" "TIMEOUT" "" ${ARGN})
     if(NOT TARGET ${name}_tests)
         return()
     endif()
-    add_test(NAME ${name}_tests_in_one_process COMMAND ${name}_tests --gtest_shuffle --gtest_random_seed=1 ${ARGN}
+    if(NOT arg_TIMEOUT)
+        set(arg_TIMEOUT 900)
+    endif()
+    add_test(NAME ${name}_tests_in_one_process COMMAND ${name}_tests --gtest_shuffle --gtest_random_seed=1
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    set_tests_properties(${name}_tests_in_one_process PROPERTIES LABELS ${name} TIMEOUT 900)
+    set_tests_properties(${name}_tests_in_one_process PROPERTIES LABELS ${name} TIMEOUT ${arg_TIMEOUT})
     vexmoor_cost(${name}_tests_in_one_process)
 endfunction()
 
