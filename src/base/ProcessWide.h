@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "base/Object.h"
+
 namespace vx::ProcessWide {
 
 /// Adds what ends one piece of what still runs, such as the scene and its tasks. Every stop comes before every reset,
@@ -20,6 +22,15 @@ void Reset();
 template <class T>
 bool Kept(T& value) {
     return OnReset([&value] { value = T{}; });
+}
+
+/// The one `T` of the process, made on first use and made afresh on the first use after a reset.
+template <class T>
+const Ref<T>& Single() {
+    static Ref<T> instance;
+    [[maybe_unused]] static const bool isKept = Kept(instance);
+    if (!instance) instance = MakeRef<T>();
+    return instance;
 }
 
 }  // namespace vx::ProcessWide

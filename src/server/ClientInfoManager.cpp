@@ -19,10 +19,7 @@ constexpr int MaxReloadAttempts = 3;
 }  // namespace
 
 ClientInfoManager* ClientInfoManager::Instance() {
-    static Ref<ClientInfoManager> instance;
-    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(instance);
-    if (!instance) instance = MakeRef<ClientInfoManager>();
-    return instance.Get();
+    return ProcessWide::Single<ClientInfoManager>().Get();
 }
 
 std::optional<std::string> ClientInfoManager::GetServerVersion() const {

@@ -51,10 +51,7 @@ Ref<ServerResponse> ReadAnswer(ServerCmd cmd, const HttpResponse& reply) {
 }  // namespace
 
 ServerManager* ServerManager::Instance() {
-    static Ref<ServerManager> instance;
-    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(instance);
-    if (!instance) instance = MakeRef<ServerManager>();
-    return instance.Get();
+    return ProcessWide::Single<ServerManager>().Get();
 }
 
 void ServerManager::SetHost(std::string baseAddress) {

@@ -56,9 +56,7 @@ Task<> Tell(const char* textId) {
 }  // namespace
 
 AdManager* AdManager::Instance() {
-    static Ref<AdManager> instance;
-    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(instance);
-    if (!instance) instance = MakeRef<AdManager>();
+    const Ref<AdManager>& instance = ProcessWide::Single<AdManager>();
     if (instance->adapters.empty()) instance->LoadAdapters();
     return instance.Get();
 }

@@ -19,10 +19,7 @@ constexpr int32_t MaxConversionValue = 63;
 }  // namespace
 
 LTVEventManager* LTVEventManager::Instance() {
-    static Ref<LTVEventManager> instance;
-    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(instance);
-    if (!instance) instance = MakeRef<LTVEventManager>();
-    return instance.Get();
+    return ProcessWide::Single<LTVEventManager>().Get();
 }
 
 void LTVEventManager::Init(bool optIn) {

@@ -43,10 +43,7 @@ DateTime ToLocal(DateTime serverTime) {
 NotificationManager::NotificationManager() : notificationAdapter(MakeRef<NotificationAdapterAndroid>()) {}
 
 NotificationManager* NotificationManager::Instance() {
-    static Ref<NotificationManager> instance;
-    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(instance);
-    if (!instance) instance = MakeRef<NotificationManager>();
-    return instance.Get();
+    return ProcessWide::Single<NotificationManager>().Get();
 }
 
 Task<> NotificationManager::Authenticate() {

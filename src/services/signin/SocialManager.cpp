@@ -8,10 +8,7 @@
 namespace vx {
 
 SocialManager* SocialManager::Instance() {
-    static Ref<SocialManager> instance;
-    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(instance);
-    if (!instance) instance = MakeRef<SocialManager>();
-    return instance.Get();
+    return ProcessWide::Single<SocialManager>().Get();
 }
 
 void SocialManager::Initialize() {

@@ -69,10 +69,7 @@ SignedPurchase ReadReceipt(const std::string& receipt) {
 }  // namespace
 
 IAPManager* IAPManager::Instance() {
-    static Ref<IAPManager> instance;
-    [[maybe_unused]] static const bool isKept = ProcessWide::Kept(instance);
-    if (!instance) instance = MakeRef<IAPManager>();
-    return instance.Get();
+    return ProcessWide::Single<IAPManager>().Get();
 }
 
 void IAPManager::SetTestUser(bool isTester) {
