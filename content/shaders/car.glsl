@@ -6,6 +6,7 @@
 #pragma pass Depth if=GHOST colorWrite=false
 #pragma pass Ghost if=GHOST blend=premultiplied
 #pragma queue 2000
+#pragma fog hides
 #pragma default _GhostFade 1
 #pragma sampler _Vinyl mipmaps clear
 #pragma sampler _RoadLightmapTex repeatY grey

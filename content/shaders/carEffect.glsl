@@ -3,6 +3,7 @@
 #include "curve.glsl"
 #pragma keywords DOT FLAME TEXTURED
 #pragma pass Main blend=premultiplied cull=none
+#pragma fog hides
 #pragma default _GhostFade 1
 #pragma sampler _MainTex trilinear
 

@@ -2,6 +2,7 @@
 #include "curve.glsl"
 #pragma keywords TEXTURED RIBBON
 #pragma pass Main blend=alpha cull=none
+#pragma fog hides
 #pragma default _Color 1 1 1 1
 #pragma sampler _MainTex mipmaps
 

@@ -4,6 +4,7 @@
 #pragma keywords WINDOWS LIT
 #pragma pass Main cull=none
 #pragma queue 1990
+#pragma fog hides
 #pragma sampler _MainTex repeatX mipmaps
 
 VARYING vec3 color;

@@ -1,6 +1,8 @@
 #include "engine/render/CameraPass.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <glm/gtc/matrix_access.hpp>
 
 #include "base/Clock.h"
@@ -70,13 +72,18 @@ void SetLightUniforms(const Environment& environment, const DirectionalLight* su
     globals.SetVector("uFogRange", {environment.FogStart, density, 0, 0});
 }
 
-void Gather(std::vector<Item>& items, LayerMask layers, const Frustum& frustum, Vec3 eye) {
-    const auto& displace = Environment::Current().Displace;
+void Gather(std::vector<Item>& items, LayerMask layers, const Frustum& frustum, Vec3 eye, const Shader* standIn) {
+    const Environment& environment = Environment::Current();
+    const auto& displace = environment.Displace;
     bool isDisplaced = static_cast<bool>(displace);
+    // A shader that fog hides draws what lies wholly beyond the fog's end, both away from the eye and along z, in the
+    // fog's colour alone; so that is left out.
+    const float fogEnd = environment.Fog ? environment.FogEnd : std::numeric_limits<float>::infinity();
     for (Renderer* renderer : Renderer::All()) {
         if (!layers.Contains(renderer->Owner()->Layer())) continue;
         Bounds bounds = renderer->WorldBounds();
         if (bounds.IsEmpty()) continue;
+        const float gapAlong = std::max({bounds.Min.z - eye.z, eye.z - bounds.Max.z, 0.0f});
         if (isDisplaced && !renderer->NeverCulled) bounds = displace(bounds);
         float distance = glm::distance(eye, glm::clamp(eye, bounds.Min, bounds.Max));
         // Written so that a box that is not a number is left out, as it could not be sorted.
@@ -87,6 +94,8 @@ void Gather(std::vector<Item>& items, LayerMask layers, const Frustum& frustum, 
         for (size_t part = 0, count = renderer->PartCount(); part < count; ++part) {
             const Material* material = renderer->MaterialOf(part);
             if (!material) continue;
+            const Shader* shader = standIn ? standIn : material->GetShader().Get();
+            if (distance >= fogEnd && gapAlong >= fogEnd && shader && shader->IsHiddenByFog()) continue;
             int queue = material->Queue();
             float depth = queue <= RenderQueue::LastOpaque ? distance : -centerDistance;
             items.push_back({queue, depth, items.size(), renderer, part, material});
@@ -115,7 +124,7 @@ void DrawCameraPass(const Camera& camera, Shader* standIn) {
 
     [[clang::no_destroy]] static std::vector<Item> items;
     items.clear();
-    Gather(items, camera.CullingMask, Frustum(projection * toView), view.Position);
+    Gather(items, camera.CullingMask, Frustum(projection * toView), view.Position, standIn);
 
     Gpu::Clear(camera.Clear == ClearMode::Depth ? std::nullopt : std::optional(camera.Background), true);
     auto draw = [&](const Item& item) { item.Source->Draw(item.Part, *item.Look, view); };

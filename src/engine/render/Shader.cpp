@@ -148,6 +148,8 @@ private:
             shader.defaults.SetVector(words[0], ParseUniform(fmt::format("{}", fmt::join(rest, " "))));
         } else if (kind == "attributes" && words[0] == "own") {
             shader.hasOwnAttributes = true;
+        } else if (kind == "fog" && words[0] == "hides") {
+            shader.isHiddenByFog = true;
         } else {
             throw std::runtime_error(fmt::format("unknown #pragma {}", kind));
         }

@@ -75,6 +75,9 @@ public:
     const ShaderValues& Defaults() const { return defaults; }
     /// None leaves it to the blending.
     std::optional<int> Queue() const { return queue; }
+    /// Beyond the end of the fog, both away from the eye and along z, it draws nothing but the fog (`#pragma fog
+    /// hides`), so what lies wholly beyond it need not be drawn.
+    bool IsHiddenByFog() const { return isHiddenByFog; }
     Sampling SamplingOf(std::string_view uniform) const;
 
     /// Compiles every pass with these keywords, and throws a FileError with file and line for one that is wrong.
@@ -114,6 +117,7 @@ private:
     std::map<std::string, Sampling, std::less<>> samplings;
     std::optional<int> queue;
     bool hasOwnAttributes = false;
+    bool isHiddenByFog = false;
     std::map<std::pair<size_t, uint64_t>, std::unique_ptr<Program>> programs;
 };
 

@@ -84,6 +84,28 @@ TEST_F(Drawing, CullsByLayerViewDistanceAndDisplacement) {
     EXPECT_EQ(draws(), 2);
 }
 
+TEST_F(Drawing, LeavesOutWhatAShaderThatFogHidesWouldDrawWhollyBeyondTheFog) {
+    auto draws = [] {
+        Rendering::CaptureScreen();
+        return Gpu::Drawn().Draws;
+    };
+    // The particles' shader is hidden by fog, the unlit one is not. The eye is at z = -2.
+    Build(R"(<Model shape='Cube' material='spark' position='0 0 5'/>
+             <Model shape='Cube' material='spark' position='0 0 30'/>
+             <Model shape='Cube' material='spark' position='15 0 16'/>
+             <Model shape='Cube' material='red' position='0 0 30'/>)");
+    EXPECT_EQ(draws(), 4);
+    Environment& environment = Environment::Current();
+    environment.Fog = true;
+    environment.FogEnd = 20;
+    // Beyond the end both away from the eye and along z, as scenery is laid flat only by its distance along z.
+    EXPECT_EQ(draws(), 3);
+    environment.Displace = [](const Bounds& b) {
+        return b.Min.z > 20 ? b.Transformed(Trs({0, 0, -25}, {}, Vec3(1))) : b;
+    };
+    EXPECT_EQ(draws(), 4) << "what a bend brings near is drawn";
+}
+
 TEST_F(Drawing, LightsAndFogs) {
     Provide({{"lit.mat", "<Material shader='unlit' keywords='LIT'/>"}});
     Build("<Model shape='Quad' material='lit'/><Object><DirectionalLight Color='#F00' Intensity='0.4'/></Object>");
