@@ -31,8 +31,9 @@ void PrintRace(const Career& career) {
                race.Car, race.StatLevel, race.Skill, race.Time, fmt::join(race.OpponentTimes, " "), race.Rank);
 }
 
-bool Play(const Path& folder, int mostRaces, ArenaType lastArena, int32_t seed, bool isEachRace) {
+bool Play(const Path& folder, int mostRaces, ArenaType lastArena, ArenaType stayIn, int32_t seed, bool isEachRace) {
     Career career(folder, seed);
+    career.StayIn(stayIn);
     const ArenaType last = lastArena != ArenaType::None ? lastArena : ArenaData::GetSortedDatas().back()->Type;
     const auto cars = std::ssize(VehicleData::GetSortedVehicles());
     const auto isComplete = [&] {
@@ -50,7 +51,8 @@ bool Play(const Path& folder, int mostRaces, ArenaType lastArena, int32_t seed, 
     }
     PrintRow(career, career.HighestArena());
     fmt::print("\n{} of {} cars after {} races, on day {}.\n", career.CarsOwned(), cars, career.Races(), career.Day());
-    return isComplete();
+    // Staying in one arena is for its share of wins, which the races that it was told to play give in full.
+    return stayIn != ArenaType::None || isComplete();
 }
 
 bool PlaySeries() {
@@ -75,12 +77,13 @@ bool PlaySeries() {
 int main(int argc, char** argv) {
     using namespace vx;
     KeepFreedMemory();
-    int mostRaces = 2000, lastArena = 0;
+    int mostRaces = 2000, lastArena = 0, stayIn = 0;
     int32_t seed = 1;
     bool isSeries = false, isEachRace = false;
     CLI::App app("Plays Vexmoor's whole career with the autopilot, and prints how it went");
     app.add_option("--races", mostRaces, "Gives up after so many races");
     app.add_option("--until", lastArena, "Stops when this arena opens");
+    app.add_option("--stay", stayIn, "Races in this arena alone once it has opened, and in the highest before");
     app.add_option("--seed", seed, "Draws the skill of each race");
     app.add_flag("--each", isEachRace, "Prints every race");
     app.add_flag("--series", isSeries, "Tries this week's car-series races and time trials instead");
@@ -91,7 +94,8 @@ int main(int argc, char** argv) {
         Clock::UseVirtual(Clock::UtcNow());
         LoadRaceContent();
         return (isSeries ? career::PlaySeries()
-                         : career::Play(folder.Get(), mostRaces, static_cast<ArenaType>(lastArena), seed, isEachRace))
+                         : career::Play(folder.Get(), mostRaces, static_cast<ArenaType>(lastArena),
+                                        static_cast<ArenaType>(stayIn), seed, isEachRace))
                    ? EXIT_SUCCESS
                    : EXIT_FAILURE;
     } catch (const std::exception& failure) {

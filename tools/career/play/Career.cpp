@@ -48,7 +48,8 @@ ArenaType Career::HighestArena() const {
 void Career::PlayRace() {
     OpenChests();
     SpendKeys();
-    Upgrade(*BestCar(*me->GetHighestArenaData()));
+    const bool isStaying = stayIn != ArenaType::None && stayIn <= HighestArena();
+    Upgrade(*BestCar(isStaying ? *ArenaData::GetData(stayIn) : *me->GetHighestArenaData()));
 
     const ArenaData& arena = ChooseArena();
     const auto car = BestCar(arena);
@@ -118,8 +119,9 @@ void Career::Upgrade(const VehicleSaveData& car) {
 
 const ArenaData& Career::ChooseArena() const {
     const ArenaData* choice = nullptr;
+    const ArenaType highest = stayIn != ArenaType::None ? std::min(stayIn, HighestArena()) : HighestArena();
     for (const ArenaData* arena : ArenaData::GetSortedDatas())
-        if (arena->Type <= HighestArena() && arena->GetEntryPriceAmount() <= Held(CurrencyType::Soft)) choice = arena;
+        if (arena->Type <= highest && arena->GetEntryPriceAmount() <= Held(CurrencyType::Soft)) choice = arena;
     if (!choice) throw std::runtime_error("The player cannot pay for any race");
     return *choice;
 }

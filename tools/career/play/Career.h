@@ -40,8 +40,10 @@ public:
     /// `seed` draws the skill of each race.
     Career(const Path& dataFolder, int32_t seed = 1);
 
-    /// Opens the chests that are ready, upgrades, and races in the highest arena that the purse allows.
+    /// Opens the chests that are ready, upgrades, and races in the highest arena that the purse allows, or in the one
+    /// to stay in once it has opened.
     void PlayRace();
+    void StayIn(ArenaType arena) { stayIn = arena; }
 
     int Races() const { return races; }
     int Day() const;
@@ -68,6 +70,7 @@ private:
     SeededRandom random;
     DateTime start;
     int races = 0;
+    ArenaType stayIn = ArenaType::None;
     std::map<ArenaType, ArenaRecord> records;
     RaceRecord lastRace;
 };

@@ -17,5 +17,18 @@ TEST(Career, AFairDriverGetsThroughTheFirstArenas) {
     EXPECT_LE(career.Records().at(ArenaType::Arena2).RacesBefore, 5);
 }
 
+TEST(Career, OneToldToStayInAnArenaRacesThereAfterTheNextHasOpened) {
+    LoadRaceContent();
+    const test::TempDir folder;
+    Career career(folder.Path());
+    career.StayIn(ArenaType::Arena1);
+    for (int race = 0; race < 6; ++race) {
+        career.PlayRace();
+        EXPECT_EQ(career.LastRace().Arena, ArenaType::Arena1);
+    }
+    EXPECT_GE(career.HighestArena(), ArenaType::Arena2);
+    EXPECT_EQ(career.Records().at(ArenaType::Arena1).Races, 6);
+}
+
 }  // namespace
 }  // namespace vx::career
