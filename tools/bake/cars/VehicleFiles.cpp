@@ -93,6 +93,15 @@ void RequireLamps(const Vehicle& vehicle, const Parameters& parameters) {
         parameters["Decals"].Fail("must include headlamps that land on the body");
 }
 
+/// With its wheels, and the lamps of a beacon on its roof.
+Vehicle BuildTraffic(const Parameters& parameters, const Decals& decals, Detail detail) {
+    Vehicle vehicle = parameters.Has("Slabs") ? BuildBlockVehicle(parameters, detail)
+                                              : BuildCar(CarDesign::Read(parameters, decals), detail);
+    AddTrafficWheels(vehicle, detail);
+    vehicle.Mesh.Append(lights::BeaconLamps(vehicle));
+    return vehicle;
+}
+
 Element ColorPairs(const Parameters& colors) {
     Element pairs("Colors");
     for (const Parameters& color : colors.Elements())
@@ -146,11 +155,10 @@ void WriteRacer(Output& out, const std::string& bundle, const Path& file, const 
 
 void WriteTraffic(Output& out, const std::string& bundle, const Path& file, const Decals& decals) {
     const Parameters parameters = Parameters::Load(file);
-    Vehicle vehicle = parameters.Has("Slabs") ? BuildBlockVehicle(parameters)
-                                              : BuildCar(CarDesign::Read(parameters, decals), Detail::Traffic);
+    const Vehicle vehicle = BuildTraffic(parameters, decals, Detail::Traffic);
     RequireLamps(vehicle, parameters);
-    AddTrafficWheels(vehicle);
-    vehicle.Mesh.Append(lights::BeaconLamps(vehicle));
+    // Lamps, beacons and the shadow are meshes of their own, and are drawn from the near model at any distance.
+    const Vehicle distant = BuildTraffic(parameters, decals, Detail::Distant);
 
     const Entries entries{out, bundle, "traffic/" + file.stem().string()};
     const Bounds hit = HitBox(vehicle);
@@ -159,6 +167,7 @@ void WriteTraffic(Output& out, const std::string& bundle, const Path& file, cons
     parameters.RejectUnread();
 
     entries.Shaded("", vehicle.Mesh);
+    entries.Shaded("_Far", distant.Mesh);
     entries.Flat("_Shadow", lights::Shadow(vehicle));
     if (const Mesh beacons = lights::Beacons(vehicle); !beacons.Triangles.empty()) {
         use.Set("flashes", "true");
