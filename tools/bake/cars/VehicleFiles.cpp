@@ -131,14 +131,17 @@ void WriteRacer(Output& out, const std::string& bundle, const Path& file, const 
     const Racer racer = Racer::Load(file, decals);
     const Vehicle race = BuildCar(racer.Design, Detail::Race);
     const Vehicle showroom = BuildCar(racer.Design, Detail::Showroom);
-    // Farther off, where the curves of the race model are lost, it is drawn as plainly as the traffic.
-    const Vehicle distant = BuildCar(racer.Design, Detail::Traffic);
+    // Farther off, where the curves of the race model are lost, it is drawn as plainly as the traffic, and farther
+    // still as the traffic far off.
+    const Vehicle far = BuildCar(racer.Design, Detail::Traffic);
+    const Vehicle distant = BuildCar(racer.Design, Detail::Distant);
     out.Require("", fmt::format("engines/{}.bin", racer.Engine), file.string() + ": Engine");
 
     const Entries entries{out, bundle, "cars/" + file.stem().string()};
     entries.Shaded("_Ingame", race.Mesh);
     entries.Shaded("_UI", showroom.Mesh);
-    entries.Shaded("_Far", distant.Mesh);
+    entries.Shaded("_Far", far.Mesh);
+    entries.Shaded("_Distant", distant.Mesh);
     entries.Shaded("_Brake", lights::Brake(race));
     entries.Shaded("_Halos", lights::Halos(race));
     entries.Shaded("_Glints", lights::Glints(showroom));
