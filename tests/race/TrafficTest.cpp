@@ -1,4 +1,6 @@
 #include "core/plain/SeededRandom.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "race/powerups/PowerupManager.h"
 #include "tests/race/RaceFixture.h"
 
@@ -115,6 +117,30 @@ TEST_F(TrafficOnShow, CarBlinksAndDriftsIntoThePairedLaneToPassASlowOne) {
     EXPECT_NEAR(HoldUntil({}, [&] { return !car.IsLaneChanging; }), 3.5f, 0.05f);
     EXPECT_NEAR(car.CarModel->Owner()->Position().x, 1.8f, 1e-4f);
     EXPECT_FALSE(car.CarModel->Owner()->FindDescendant("BlinksL")->IsActive());
+}
+
+TEST_F(TrafficOnShow, DrawsOneOfTwoBodiesAtAnyDistanceAndPaintsBoth) {
+    StartOnEmptyRoad();
+    const TrafficCarData& car = AddTraffic(150, 3.6f, 0);
+    race->Step();
+    ASSERT_TRUE(car.CarModel);
+    std::vector<Ref<Renderer>> bodies;
+    for (const auto& renderer : car.CarModel->Owner()->GetComponentsInChildren<Renderer>())
+        if (renderer->Owner()->Name() == "Body") bodies.push_back(renderer);
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0]->MinDistance, 0);
+    EXPECT_EQ(bodies[0]->MaxDistance, bodies[1]->MinDistance);
+    EXPECT_EQ(bodies[1]->MaxDistance, Infinity);
+
+    static const PropertyId paint("_Color");
+    std::set<std::string> paints;
+    for (int time = 0; time < 20; ++time) {
+        car.CarModel->Activate();
+        const Color near = bodies[0]->MaterialOf(0)->GetColor(paint);
+        EXPECT_EQ(bodies[1]->MaterialOf(0)->GetColor(paint), near);
+        paints.insert(near.ToHex());
+    }
+    EXPECT_GT(paints.size(), 1u);
 }
 
 }  // namespace

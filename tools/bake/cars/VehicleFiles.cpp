@@ -93,6 +93,15 @@ void RequireLamps(const Vehicle& vehicle, const Parameters& parameters) {
         parameters["Decals"].Fail("must include headlamps that land on the body");
 }
 
+/// With its wheels, and the lamps of a beacon on its roof.
+Vehicle BuildTraffic(const Parameters& parameters, const Decals& decals, Detail detail) {
+    Vehicle vehicle = parameters.Has("Slabs") ? BuildBlockVehicle(parameters, detail)
+                                              : BuildCar(CarDesign::Read(parameters, decals), detail);
+    AddTrafficWheels(vehicle, detail);
+    vehicle.Mesh.Append(lights::BeaconLamps(vehicle));
+    return vehicle;
+}
+
 Element ColorPairs(const Parameters& colors) {
     Element pairs("Colors");
     for (const Parameters& color : colors.Elements())
@@ -122,14 +131,17 @@ void WriteRacer(Output& out, const std::string& bundle, const Path& file, const 
     const Racer racer = Racer::Load(file, decals);
     const Vehicle race = BuildCar(racer.Design, Detail::Race);
     const Vehicle showroom = BuildCar(racer.Design, Detail::Showroom);
-    // Farther off, where the curves of the race model are lost, it is drawn as plainly as the traffic.
-    const Vehicle distant = BuildCar(racer.Design, Detail::Traffic);
+    // Farther off, where the curves of the race model are lost, it is drawn as plainly as the traffic, and farther
+    // still as the traffic far off.
+    const Vehicle far = BuildCar(racer.Design, Detail::Traffic);
+    const Vehicle distant = BuildCar(racer.Design, Detail::Distant);
     out.Require("", fmt::format("engines/{}.bin", racer.Engine), file.string() + ": Engine");
 
     const Entries entries{out, bundle, "cars/" + file.stem().string()};
     entries.Shaded("_Ingame", race.Mesh);
     entries.Shaded("_UI", showroom.Mesh);
-    entries.Shaded("_Far", distant.Mesh);
+    entries.Shaded("_Far", far.Mesh);
+    entries.Shaded("_Distant", distant.Mesh);
     entries.Shaded("_Brake", lights::Brake(race));
     entries.Shaded("_Halos", lights::Halos(race));
     entries.Shaded("_Glints", lights::Glints(showroom));
@@ -146,11 +158,10 @@ void WriteRacer(Output& out, const std::string& bundle, const Path& file, const 
 
 void WriteTraffic(Output& out, const std::string& bundle, const Path& file, const Decals& decals) {
     const Parameters parameters = Parameters::Load(file);
-    Vehicle vehicle = parameters.Has("Slabs") ? BuildBlockVehicle(parameters)
-                                              : BuildCar(CarDesign::Read(parameters, decals), Detail::Traffic);
+    const Vehicle vehicle = BuildTraffic(parameters, decals, Detail::Traffic);
     RequireLamps(vehicle, parameters);
-    AddTrafficWheels(vehicle);
-    vehicle.Mesh.Append(lights::BeaconLamps(vehicle));
+    // Lamps, beacons and the shadow are meshes of their own, and are drawn from the near model at any distance.
+    const Vehicle distant = BuildTraffic(parameters, decals, Detail::Distant);
 
     const Entries entries{out, bundle, "traffic/" + file.stem().string()};
     const Bounds hit = HitBox(vehicle);
@@ -159,6 +170,7 @@ void WriteTraffic(Output& out, const std::string& bundle, const Path& file, cons
     parameters.RejectUnread();
 
     entries.Shaded("", vehicle.Mesh);
+    entries.Shaded("_Far", distant.Mesh);
     entries.Flat("_Shadow", lights::Shadow(vehicle));
     if (const Mesh beacons = lights::Beacons(vehicle); !beacons.Triangles.empty()) {
         use.Set("flashes", "true");

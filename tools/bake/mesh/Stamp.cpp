@@ -92,6 +92,84 @@ private:
     float top = -INFINITY;
 };
 
+/// Parts are joined only where no corner's normal turns further than this, as a cosine, from the whole's.
+constexpr float JoinCosine = 0.996f;
+
+struct Part {
+    Piece Corners;
+    Vec3 Normal;
+    /// As the view sees it.
+    float Area;
+    /// The least cosine between a corner's normal and `Normal`.
+    float Spread;
+};
+
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+/// The corners of the convex hull as the view sees them, anticlockwise, without those that lie on a straight edge.
+Piece Hull(const Piece& corners, const View& view) {
+    std::vector<std::pair<Vec2, const Vertex*>> points;
+    for (const Vertex& corner : corners) points.emplace_back(view.Project(corner), &corner);
+    std::ranges::sort(points, [](const auto& a, const auto& b) {
+        return a.first.x < b.first.x || (a.first.x == b.first.x && a.first.y < b.first.y);
+    });
+    constexpr float Straight = 1e-7f;
+    std::vector<std::pair<Vec2, const Vertex*>> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const size_t start = hull.size();
+        for (const auto& point : points) {
+            while (hull.size() >= start + 2 &&
+                   Cross(hull[hull.size() - 2].first, hull.back().first, point.first) <= Straight)
+                hull.pop_back();
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    Piece piece;
+    for (const auto& [point, vertex] : hull) piece.push_back(*vertex);
+    return piece;
+}
+
+float AreaSeen(const Piece& piece, const View& view) {
+    float area = 0;
+    for (size_t i = 2; i < piece.size(); ++i)
+        area += Cross(view.Project(piece[0]), view.Project(piece[i - 1]), view.Project(piece[i])) / 2;
+    return std::abs(area);
+}
+
+Part MakePart(Piece corners, const View& view) {
+    Vec3 normal(0);
+    for (const Vertex& corner : corners) normal += normalize(corner.Normal);
+    normal = normalize(normal);
+    float spread = 1;
+    for (const Vertex& corner : corners) spread = std::min(spread, dot(normalize(corner.Normal), normal));
+    const float area = AreaSeen(corners, view);
+    return {std::move(corners), normal, area, spread};
+}
+
+/// Joins parts two at a time for as long as some pair makes a convex whole: one whose hull has no more area than they.
+std::vector<Part> JoinParts(std::vector<Part> parts, const View& view) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < parts.size() && !joined; ++i)
+            for (size_t j = i + 1; j < parts.size() && !joined; ++j) {
+                Piece both = parts[i].Corners;
+                both.insert(both.end(), parts[j].Corners.begin(), parts[j].Corners.end());
+                if (MakePart(both, view).Spread < JoinCosine) continue;
+                Part whole = MakePart(Hull(both, view), view);
+                const float sum = parts[i].Area + parts[j].Area;
+                if (whole.Corners.size() < 3 || whole.Area > sum * 1.001f + 1e-7f) continue;
+                parts[i] = std::move(whole);
+                parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+            }
+    }
+    return parts;
+}
+
 std::optional<Vec3> Middle(const Mesh& mesh) {
     Vec3 sum(0);
     float area = 0;
@@ -109,6 +187,7 @@ std::optional<Vec3> Stamp::Apply(Mesh& mesh, const View& view) const {
     const bool recess = Depth > 0;
     Mesh surround;
     Mesh stamped;
+    std::vector<Part> parts;
     std::erase_if(mesh.Triangles, [&](const Triangle& triangle) {
         if ((Onto != ~0u && (triangle.Tags & Onto) == 0) || !view.Sees(triangle)) return false;
         std::vector<Piece> offcuts;
@@ -122,9 +201,13 @@ std::optional<Vec3> Stamp::Apply(Mesh& mesh, const View& view) const {
             vertex.Position -= (recess ? view.Out : normalize(vertex.Normal)) * Depth;
             if (recess && Finish.Glow == 0) vertex.Shade = mix(1.f, ShadeUnderBrow, cutter.Height(vertex));
         }
-        stamped.AddFan(piece, Finish, Tags);
+        if (Join && !recess)
+            parts.push_back(MakePart(std::move(piece), view));
+        else
+            stamped.AddFan(piece, Finish, Tags);
         return recess;
     });
+    for (const Part& part : JoinParts(std::move(parts), view)) stamped.AddFan(part.Corners, Finish, Tags);
     mesh.Append(surround);
     if (!Hollow) mesh.Append(stamped);
     return Middle(stamped);

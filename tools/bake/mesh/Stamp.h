@@ -30,6 +30,9 @@ struct Stamp {
     uint32_t Tags = 0;
     /// Leaves a recess without a floor and gives its walls `Finish`.
     bool Hollow = false;
+    /// For a piece that lies on top: joins the parts cut from neighbouring triangles that face nearly the same way
+    /// into one, where together they are convex. It takes fewer triangles, and may sink a little into a curve.
+    bool Join = false;
 
     /// Returns the middle of the new piece, or nothing if the outline missed the mesh.
     std::optional<Vec3> Apply(Mesh& mesh, const View& view) const;

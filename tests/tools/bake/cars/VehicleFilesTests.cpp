@@ -1,6 +1,8 @@
 #include "tools/bake/cars/VehicleFiles.h"
 
 #include "base/Text.h"
+#include "engine/assets/Bundle.h"
+#include "engine/render/Mesh.h"
 #include "tests/support/TestSupport.h"
 
 namespace vx::bake {
@@ -59,6 +61,31 @@ TEST(VehicleFiles, AreTheSameBytesEachTime) {
     const Collected first = Bake(Sources / "racers/Car_007.json");
     EXPECT_TRUE(first.Entries.contains("cars/Car_007_UI.glb"));
     EXPECT_TRUE(first.Entries == Bake(Sources / "racers/Car_007.json").Entries);
+}
+
+TEST(VehicleFiles, GiveEveryTrafficVehicleAFarBodyOfTheSameSizeWithFewerTriangles) {
+    for (const Path& file : ParameterFiles(Sources / "traffic")) {
+        SCOPED_TRACE(file.string());
+        const Collected baked = Bake(file);
+        const std::string stem = "traffic/" + file.stem().string();
+        std::map<std::string, std::string> files;
+        for (const char* suffix : {"", "_Far"}) {
+            const std::string entry = stem + suffix + ".glb";
+            ASSERT_TRUE(baked.Entries.contains(entry)) << entry;
+            files.emplace(entry, std::string(AsText(baked.Entries.at(entry))));
+        }
+        const auto bundle = Bundle::FromMemory("test", files);
+        const auto near = bundle->Find<vx::Mesh>(stem + ".glb");
+        const auto far = bundle->Find<vx::Mesh>(stem + "_Far.glb");
+        // A vehicle that drives is drawn often enough for the far body to have to be much plainer.
+        const bool drives = baked.Entries.contains(stem + "_Brake.glb");
+        EXPECT_LE(far->Indices().size(), near->Indices().size() * (drives ? 1 : 2) / 2);
+        // It must not stick out where the near body does not, nor lose a part that makes the outline.
+        const Vec3 margin(0.01f);
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(far->Bounds.Min, near->Bounds.Min - margin)));
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(far->Bounds.Max, near->Bounds.Max + margin)));
+        EXPECT_TRUE(glm::all(glm::greaterThan(far->Bounds.Size(), near->Bounds.Size() * 0.85f)));
+    }
 }
 
 }  // namespace

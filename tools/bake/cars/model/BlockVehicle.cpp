@@ -6,6 +6,9 @@
 namespace vx::bake {
 namespace {
 
+/// A bevel this wide rounds the whole slab, as a tank, and keeps both steps at any distance.
+constexpr float RoundBevel = 0.3f;
+
 /// A convex side profile, drawn out across the vehicle.
 struct Slab {
     /// (z, y), anticlockwise.
@@ -17,8 +20,13 @@ struct Slab {
     float Lean;
     bake::Finish Finish;
 
-    static Slab Read(const Parameters& slab) {
-        const Outline profile = Rounded(slab["Profile"].Pairs(3), slab.NumberOr("Round", 0, 0, 1.5f));
+    static Slab Read(const Parameters& slab, Detail detail) {
+        const float round = slab.NumberOr("Round", 0, 0, 1.5f);
+        Outline profile = Rounded(slab["Profile"].Pairs(3), round);
+        // Far off a rounded corner is cut straight across: each corner's middle point goes.
+        if (detail == Detail::Distant && round > 0)
+            for (size_t corner = profile.size() / 3; corner-- > 0;)
+                profile.erase(profile.begin() + static_cast<std::ptrdiff_t>(3 * corner + 1));
         const float outer = slab["HalfWidth"].Number(0.02f, 2);
         return {Anticlockwise(profile),
                 slab.NumberOr("From", 0, 0, outer),
@@ -28,10 +36,10 @@ struct Slab {
                 finishes::Read(slab)};
     }
 
-    Mesh Build() const;
+    Mesh Build(Detail detail) const;
 };
 
-Mesh Slab::Build() const {
+Mesh Slab::Build(Detail detail) const {
     const float foot = std::ranges::min(Profile, {}, &Vec2::y).y;
     const auto vertex = [&](float x, Vec2 point, Vec3 normal) {
         const Vec3 position(x > Inner ? x - Lean * (point.y - foot) : x, point.y, point.x);
@@ -55,16 +63,26 @@ Mesh Slab::Build() const {
         const float edge = Outer - Bevel;
         const float middle = Outer - Bevel * 0.3f;
         const Vec3 diagonal = out + sideways;
-        mesh.AddFan({vertex(Inner, a, out), vertex(Inner, b, out), vertex(edge, b, out), vertex(edge, a, out)}, Finish,
-                    tags::Body);
-        mesh.AddFan({vertex(edge, a, out), vertex(edge, b, out), vertex(middle, inset(b, 0.3f), diagonal),
-                     vertex(middle, inset(a, 0.3f), diagonal)},
-                    Finish, tags::Body);
-        mesh.AddFan({vertex(middle, inset(a, 0.3f), diagonal), vertex(middle, inset(b, 0.3f), diagonal),
-                     vertex(Outer, inset(b, 1), sideways), vertex(Outer, inset(a, 1), sideways)},
-                    Finish, tags::Body);
         outerFace.push_back(vertex(Outer, inset(a, 1), sideways));
         innerFace.push_back(vertex(Inner, a, -Axis::Right));
+        const bool distant = detail == Detail::Distant;
+        // Far off the camera is always above, and never sees a face that looks down at the road.
+        if (!distant || out.y > -0.7f)
+            mesh.AddFan({vertex(Inner, a, out), vertex(Inner, b, out), vertex(edge, b, out), vertex(edge, a, out)},
+                        Finish, tags::Body);
+        if (distant && Bevel < RoundBevel) {
+            // Far off a narrow bevel is one flat step, in place of two that round it.
+            mesh.AddFan({vertex(edge, a, out), vertex(edge, b, out), vertex(Outer, inset(b, 1), diagonal),
+                         vertex(Outer, inset(a, 1), diagonal)},
+                        Finish, tags::Body);
+        } else {
+            mesh.AddFan({vertex(edge, a, out), vertex(edge, b, out), vertex(middle, inset(b, 0.3f), diagonal),
+                         vertex(middle, inset(a, 0.3f), diagonal)},
+                        Finish, tags::Body);
+            mesh.AddFan({vertex(middle, inset(a, 0.3f), diagonal), vertex(middle, inset(b, 0.3f), diagonal),
+                         vertex(Outer, inset(b, 1), sideways), vertex(Outer, inset(a, 1), sideways)},
+                        Finish, tags::Body);
+        }
     }
     mesh.AddFan(outerFace, Finish, tags::Body);
     if (Inner > 0) mesh.AddFan(innerFace, Finish);
@@ -80,12 +98,13 @@ View ViewOf(Frame frame, const Parameters& decal) {
 
 }  // namespace
 
-Vehicle BuildBlockVehicle(const Parameters& parameters) {
+Vehicle BuildBlockVehicle(const Parameters& parameters, Detail detail) {
     Vehicle vehicle;
-    for (const Parameters& slab : parameters["Slabs"].Elements()) vehicle.Mesh.Append(Slab::Read(slab).Build());
+    for (const Parameters& slab : parameters["Slabs"].Elements())
+        vehicle.Mesh.Append(Slab::Read(slab, detail).Build(detail));
     for (const Parameters& source : parameters["Decals"].Elements()) {
         const Decal decal = Decal::Read(source);
-        decal.Apply(vehicle, {ViewOf(decal.GetFrame(), source)}, Detail::Traffic);
+        decal.Apply(vehicle, {ViewOf(decal.GetFrame(), source)}, detail);
     }
     for (const Parameters& axle : parameters.ElementsOf("Axles")) {
         const float radius = axle["Radius"].Number(0.2f, 0.7f);

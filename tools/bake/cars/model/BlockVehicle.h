@@ -6,6 +6,6 @@
 namespace vx::bake {
 
 /// Reads "Slabs", "Decals" and "Axles". The wheels' mounts are set, but the wheels are not added.
-Vehicle BuildBlockVehicle(const Parameters& parameters);
+Vehicle BuildBlockVehicle(const Parameters& parameters, Detail detail);
 
 }  // namespace vx::bake

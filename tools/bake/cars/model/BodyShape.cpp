@@ -18,9 +18,11 @@ constexpr float VinylHalfWidth = 1.05f;
 /// The values of `u` at which the body has a cross-section. None lies on a joint, where the normal is undefined.
 std::vector<float> Stations(Detail detail) {
     std::vector<float> end = {1.004f, 1.45f, 1.9999f};
+    // Far off each end closes straight from the loft, which spares the thin spans where it starts to roll.
+    if (detail == Detail::Distant) end = {1.9999f};
     if (detail == Detail::Race) end = {0.33f, 0.66f, 1.004f, 1.5f, 1.9999f};
     if (detail == Detail::Showroom) end = {0.2f, 0.4f, 0.6f, 0.8f, 1.004f, 1.2f, 1.4f, 1.6f, 1.8f, 1.9999f};
-    std::vector<float> stations = Spaced(0.0031f, 0.9969f, ByDetail(detail, 5, 18, 48));
+    std::vector<float> stations = Spaced(0.0031f, 0.9969f, ByDetail(detail, 3, 5, 18, 48));
     for (float beyond : end) {
         stations.insert(stations.begin(), -beyond);
         stations.push_back(1 + beyond);

@@ -93,7 +93,7 @@ Finish CabinShape::FinishAt(float z, Strip strip, float t) const {
 std::vector<float> CabinShape::Stations(Detail detail) const {
     const float joints[] = {Design.Rear - 0.03f, RearScreenFoot(), RearScreenTop(), windscreenTop,
                             Design.Front + 0.06f};
-    const int steps[] = {ByDetail(detail, 1, 1, 3), ByDetail(detail, 1, 3, 9), ByDetail(detail, 2, 4, 12),
+    const int steps[] = {ByDetail(detail, 1, 1, 3), ByDetail(detail, 1, 3, 9), ByDetail(detail, 1, 2, 4, 12),
                          ByDetail(detail, 1, 3, 9)};
     std::vector<float> stations = {joints[0]};
     for (size_t span = 0; span < std::size(steps); ++span) {
@@ -107,7 +107,7 @@ std::vector<float> CabinShape::Stations(Detail detail) const {
 void CabinShape::FrameSideGlass(Mesh& mesh, Detail detail) const {
     View side = views::Side();
     side.Sees = [](const Triangle&) { return true; };
-    const float lift = detail == Detail::Traffic ? -0.01f : -0.004f;
+    const float lift = detail <= Detail::Traffic ? -0.01f : -0.004f;
     const float low = body.Design.Cowl - 0.15f;
     const float high = Design.Height + 0.1f;
     const Outline quarter = {{Design.Rear - 0.3f, low},
@@ -115,9 +115,11 @@ void CabinShape::FrameSideGlass(Mesh& mesh, Detail detail) const {
                              {Design.GlassEnd + Design.GlassEndLean / 2, high},
                              {Design.Rear - 0.3f, high}};
     Stamp{quarter, finishes::Paint, lift, tags::SideGlass}.Apply(mesh, side);
+    // Far off the pillars between the side windows are too thin to see.
+    if (detail == Detail::Distant) return;
     for (float z : Design.Pillars)
         Stamp{Stroke({{z + 0.04f, low}, {z - 0.05f, high}}, 0.075f)[0],
-              detail == Detail::Traffic ? finishes::Paint : finishes::Trim, lift * 0.75f, tags::SideGlass}
+              detail <= Detail::Traffic ? finishes::Paint : finishes::Trim, lift * 0.75f, tags::SideGlass}
             .Apply(mesh, side);
 }
 

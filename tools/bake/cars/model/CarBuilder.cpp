@@ -43,10 +43,11 @@ void AddWheelWells(HalfCar& car) {
     const float radius = body.Design.WheelRadius;
     // Race wheels stand further out, where the chase camera can see them.
     const float proud = car.Detail == Detail::Race ? 0.035f : 0.014f;
-    for (float z : {body.Axle, -body.Axle}) {
-        (car.Detail == Detail::Traffic ? PaintArch : CutArch)(car, {z, radius});
+    for (float z : {body.Axle, -body.Axle})
         car.Vehicle.Wheels.push_back({{body.HalfWidth(z) + proud, radius, z}, radius});
-    }
+    // Far off the wheel covers all but a rim of the arch, and the well behind it cannot be seen.
+    if (car.Detail == Detail::Distant) return;
+    for (float z : {body.Axle, -body.Axle}) (car.Detail == Detail::Traffic ? PaintArch : CutArch)(car, {z, radius});
     const float x = body.Design.HalfWidth - ArchDepth - 0.01f;
     const float floor = body.Design.Floor;
     const float reach = body.Axle + body.ArchRadius;
@@ -131,7 +132,7 @@ Vehicle BuildCar(const CarDesign& design, Detail detail) {
     for (const Decal& decal : design.Decals) decal.Apply(car.Vehicle, body.Place(decal.GetFrame()), detail);
     AddWheelWells(car);
     if (detail == Detail::Showroom) DrawShutLines(car);
-    if (detail != Detail::Traffic) {
+    if (detail > Detail::Traffic) {
         DrawBumperLedge(car);
         AddHighBrakeLight(car);
     }

@@ -60,6 +60,8 @@ private:
 
     static Layer ReadLayer(const Parameters& parameters);
     static std::vector<Outline> OutlinesOf(const Layer& layer, const FramePlacement& placement, Detail detail);
+    /// Whether a layer that is not `Inside` is, far off, no more than a rim round one of the layers inside it.
+    bool OnlyARim(size_t housing, const FramePlacement& placement) const;
 
     Frame frame{};
     std::vector<Layer> layers;

@@ -182,10 +182,15 @@ void AddFitting(HalfCar& car, Fitting fitting) {
 }  // namespace
 
 void AddFittings(HalfCar& car) {
-    AddMirror(car);
-    AddExhaust(car);
+    // Far off, mirrors, pipes and rails are too thin to see, so they are left out.
+    const bool distant = car.Detail == Detail::Distant;
+    if (!distant) {
+        AddMirror(car);
+        AddExhaust(car);
+    }
     if (car.Design.Cabin.Roof == RoofStyle::Open) AddCockpit(car);
-    for (Fitting fitting : car.Design.Fittings) AddFitting(car, fitting);
+    for (Fitting fitting : car.Design.Fittings)
+        if (!distant || fitting != Fitting::RoofRails) AddFitting(car, fitting);
 }
 
 }  // namespace vx::bake

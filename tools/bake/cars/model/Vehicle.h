@@ -6,10 +6,22 @@
 
 namespace vx::bake {
 
-enum class Detail { Traffic, Race, Showroom };
+/// From the plainest: traffic far off, traffic near by, racers in a race and in the showroom.
+enum class Detail { Distant, Traffic, Race, Showroom };
 
+inline int ByDetail(Detail detail, int distant, int traffic, int race, int showroom) {
+    switch (detail) {
+        case Detail::Distant: return distant;
+        case Detail::Traffic: return traffic;
+        case Detail::Race: return race;
+        case Detail::Showroom: break;
+    }
+    return showroom;
+}
+
+/// Where a part has no plainer form, the distant model takes the traffic's.
 inline int ByDetail(Detail detail, int traffic, int race, int showroom) {
-    return detail == Detail::Traffic ? traffic : detail == Detail::Race ? race : showroom;
+    return ByDetail(detail, traffic, traffic, race, showroom);
 }
 
 /// Triangle tags: the surfaces that details are stamped onto.

@@ -124,12 +124,19 @@ Mesh WheelDesign::BuildBlur() const {
                  Alloy(SpokeColor * 0.16f));
 }
 
-void AddTrafficWheels(Vehicle& vehicle) {
-    constexpr int Sides = 10;
+void AddTrafficWheels(Vehicle& vehicle, Detail detail) {
+    const int sides = ByDetail(detail, 6, 10, 10, 10);
     const float radius = WheelDesign::Radius;
-    Mesh wheel =
-        Lathe({{0, -0.26f}, {radius, -0.26f}, {radius, 0}, {radius * 0.64f, 0.004f}}, About::X, Sides, {Vec3(0.012f)});
-    wheel.Append(Lathe({{radius * 0.64f, 0.004f}, {0, 0.02f}}, About::X, Sides, Alloy(Vec3(0.36f))));
+    Mesh wheel;
+    if (detail == Detail::Distant) {
+        // Far off the body hides the inner side, and the wheel's face is a flat disc with the hub laid on it.
+        wheel = Lathe({{radius, -0.26f}, {radius, 0.004f}, {0, 0.004f}}, About::X, sides, {Vec3(0.012f)});
+        wheel.Append(Lathe({{radius * 0.64f, 0.01f}, {0, 0.02f}}, About::X, sides, Alloy(Vec3(0.36f))));
+    } else {
+        wheel = Lathe({{0, -0.26f}, {radius, -0.26f}, {radius, 0}, {radius * 0.64f, 0.004f}}, About::X, sides,
+                      {Vec3(0.012f)});
+        wheel.Append(Lathe({{radius * 0.64f, 0.004f}, {0, 0.02f}}, About::X, sides, Alloy(Vec3(0.36f))));
+    }
     for (const WheelMount& mount : vehicle.Wheels)
         for (float side : {1.f, -1.f}) vehicle.Mesh.Append(wheel, OnMount(mount, side));
 }

@@ -36,8 +36,8 @@ struct WheelDesign {
     Mesh BuildBlur() const;
 };
 
-/// Puts a plain wheel of few triangles at every mount on the right side.
-void AddTrafficWheels(Vehicle& vehicle);
+/// Puts a plain wheel of few triangles at every mount on the right side, and its mirror image on the left.
+void AddTrafficWheels(Vehicle& vehicle, Detail detail);
 /// Moves a wheel of `WheelDesign::Radius` onto a mount; `side` is 1 for the right and -1 for the left.
 Mat4 OnMount(const WheelMount& mount, float side, float steering = 0);
 
