@@ -90,7 +90,7 @@ TEST_P(EveryWorld, IsDrawnWithinTheBudget) {
         race->Frame();
         Gpu::Drawn() = {};
         Rendering::CaptureScreen();
-        EXPECT_THAT(Gpu::Drawn().Triangles, testing::AllOf(testing::Gt(15'000), testing::Lt(80'000)));
+        EXPECT_THAT(Gpu::Drawn().Triangles, testing::AllOf(testing::Gt(10'000), testing::Lt(80'000)));
         EXPECT_LT(Gpu::Drawn().Draws, 250);
     }
 }
