@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <glm/gtc/matrix_access.hpp>
+#include <limits>
 
 #include "base/Clock.h"
 #include "base/ProcessWide.h"
