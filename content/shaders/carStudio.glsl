@@ -1,9 +1,10 @@
 // A car in the showroom or before the picture rig. It brings its own light, so it looks the same in any scene.
-// On the showroom's floor it is drawn a second time, upside down.
+// On the showroom's floor it is drawn a second time, upside down. A close car leaves that to a plainer body, as the
+// software rasteriser's time goes on triangles more than on pixels: UPRIGHT draws no reflection, REFLECTION only one.
 #include "carSurface.glsl"
-#pragma keywords VINYL FLOOR_REFLECTION INSTALL_EFFECT
-#pragma pass Main
-#pragma pass Reflection if=FLOOR_REFLECTION cull=front
+#pragma keywords VINYL FLOOR_REFLECTION INSTALL_EFFECT UPRIGHT REFLECTION
+#pragma pass Main if=!REFLECTION
+#pragma pass Reflection if=FLOOR_REFLECTION if=!UPRIGHT cull=front
 #pragma sampler _Vinyl trilinear clear
 
 VARYING vec2 uv;

@@ -45,8 +45,11 @@ TEST_F(Showroom, KeepsTheModelOfTheSameCarAndOnlyDressesIt) {
 
     ASSERT_EQ(Models(), models);
     EXPECT_EQ(showroom->GetVehicleSaveData(), first);
-    const auto body = models[0]->Owner()->FindDescendant("Body")->GetComponent<Renderer>();
-    EXPECT_EQ(body->MaterialOf(0)->GetColor("_Color"), Color(repainted->GetColor()));
+    // The reflection and the far-off car are other bodies, which must wear the same paint.
+    for (const char* name : {"Body", "BodyReflection", "DistantBody"}) {
+        const auto body = models[0]->Owner()->FindDescendant(name)->GetComponent<Renderer>();
+        EXPECT_EQ(body->MaterialOf(0)->GetColor("_Color"), Color(repainted->GetColor())) << name;
+    }
 
     showroom->Refresh(Car(VehicleType::Car_004));
     EXPECT_FALSE(models[0].IsAlive());
