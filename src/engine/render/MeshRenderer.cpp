@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "engine/render/Gpu.h"
 #include "engine/scene/ComponentType.h"
 
@@ -12,7 +14,11 @@ Ref<MeshRenderer> MeshRenderer::Combine(std::span<const Ref<MeshRenderer>> sourc
     std::vector<Ref<Material>>& materials = combined->Materials;
     std::vector<std::vector<Mesh::Piece>> groups;
     Mat4 toTarget = target.WorldToLocal();
+    // Drawn wherever any source would be drawn.
+    if (!sources.empty()) combined->MinDistance = Infinity, combined->MaxDistance = 0;
     for (const auto& source : sources) {
+        combined->MinDistance = std::min(combined->MinDistance, source->MinDistance);
+        combined->MaxDistance = std::max(combined->MaxDistance, source->MaxDistance);
         for (size_t part = 0; part < source->PartCount(); ++part) {
             Ref<Material> material = source->MaterialOf(part);
             auto group = static_cast<size_t>(std::ranges::find(materials, material) - materials.begin());

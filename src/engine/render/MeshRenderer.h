@@ -14,7 +14,7 @@ public:
     std::optional<Bounds> LocalBounds;
 
     /// Gives `target` a renderer whose one mesh holds all of the sources' as they stand, with a part for each
-    /// material. The sources stay as they are.
+    /// material, drawn at any distance at which one of them is. The sources stay as they are.
     static Ref<MeshRenderer> Combine(std::span<const Ref<MeshRenderer>> sources, SceneObject& target);
 
     Bounds WorldBounds() const override;

@@ -143,6 +143,16 @@ TEST_F(Drawing, CombiningKeepsThePictureInOneDrawForEachMaterial) {
     EXPECT_EQ(Gpu::Drawn().Draws, 2);
 }
 
+TEST_F(Drawing, ACombinedRendererIsDrawnAtTheDistancesOfItsSources) {
+    auto scene = Build("<Model shape='Quad' material='red'/><Model shape='Quad' material='green'/>");
+    const auto parts = scene->GetComponentsInChildren<MeshRenderer>();
+    parts[0]->MinDistance = 2, parts[0]->MaxDistance = 40;
+    parts[1]->MinDistance = 5, parts[1]->MaxDistance = 120;
+    const auto combined = MeshRenderer::Combine(parts, *SceneObject::Create());
+    EXPECT_EQ(combined->MinDistance, 2);
+    EXPECT_EQ(combined->MaxDistance, 120);
+}
+
 TEST_F(Drawing, AMeshThatHasBeenDrawnReadsBackAsItWasMade) {
     const auto corner = [](Vec3 at, float shade) {
         return Vertex{.Position = at,
