@@ -5,13 +5,10 @@
 namespace vx {
 namespace {
 
-/// From point `j` to the next, leaving and arriving in the directions of the chords that lead to each.
+/// From point `j` to the next.
 template <class T>
 T Hermite(const std::vector<T>& points, size_t j, float t) {
-    const T &before = points[j - 1], &from = points[j], &to = points[j + 1];
-    const float t2 = t * t, t3 = t2 * t;
-    return from * (2 * t3 - 3 * t2 + 1) + (from - before) * (t3 - 2 * t2 + t) + to * (3 * t2 - 2 * t3) +
-           (to - from) * (t3 - t2);
+    return CurveData::Span(points[j - 1], points[j], points[j + 1], t);
 }
 
 }  // namespace

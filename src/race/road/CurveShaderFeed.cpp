@@ -9,6 +9,11 @@ namespace {
 constexpr size_t WindowSize = 50;
 /// The window moves on by so many points every so many metres, whatever the curve's scale, and keeps some road behind.
 constexpr size_t WindowStep = 25;
+/// The shaders blend two neighbours of the window resampled so many times to a span, from its second point to its
+/// last (content/shaders/curve.glsl counts on both), where working the curve out from three points would read half as
+/// many numbers again for every vertex.
+constexpr size_t StepsPerSpan = 4;
+constexpr size_t Steps = (WindowSize - 2) * StepsPerSpan + 1;
 constexpr float WindowStepDistance = 1200;
 constexpr float RoadBehind = 200;
 
@@ -17,6 +22,10 @@ constexpr float CullingStep = 100;
 
 Vec4 ToVector(Quat q) {
     return {q.x, q.y, q.z, q.w};
+}
+
+Quat ToQuat(Vec4 v) {
+    return {v.w, v.x, v.y, v.z};
 }
 
 }  // namespace
@@ -61,9 +70,31 @@ void CurveShaderFeed::MoveWindow() {
         positions[k] = {curveData->Positions[point], 0};
         rotations[k] = ToVector(curveData->Rotations[point]);
     }
+    // On a step the shaders blend its two ends, and bow the blend sideways by `w` at its middle, where the curve
+    // between them lies off their chord.
+    const auto spanAt = [&](float step) {
+        const size_t k = std::min(1 + static_cast<size_t>(step) / StepsPerSpan, WindowSize - 2);
+        const float t = (step - static_cast<float>((k - 1) * StepsPerSpan)) / StepsPerSpan;
+        return CurveData::Sample{Vec3(CurveData::Span(positions[k - 1], positions[k], positions[k + 1], t)),
+                                 ToQuat(CurveData::Span(rotations[k - 1], rotations[k], rotations[k + 1], t))};
+    };
+    std::array<Vec4, Steps> stepPositions, stepRotations;
+    for (size_t step = 0; step < Steps; ++step) {
+        const CurveData::Sample at = spanAt(static_cast<float>(step));
+        float bow = 0;
+        if (step + 1 < Steps) {
+            const CurveData::Sample middle = spanAt(static_cast<float>(step) + 0.5f);
+            const Vec3 chordMiddle = (at.Position + spanAt(static_cast<float>(step + 1)).Position) / 2.f;
+            bow = 4 * glm::dot(middle.Position - chordMiddle, Normalized(middle.Rotation) * Axis::Right);
+        }
+        stepPositions[step] = {at.Position, bow};
+        stepRotations[step] = ToVector(at.Rotation);
+    }
     ShaderValues& globals = ShaderGlobals();
     globals.SetVectorArray("_Positions", positions);
     globals.SetVectorArray("_Rotations", rotations);
+    globals.SetVectorArray("_StepPositions", stepPositions);
+    globals.SetVectorArray("_StepRotations", stepRotations);
     globals.SetInt("_Part", part);
 }
 

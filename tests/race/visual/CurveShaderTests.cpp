@@ -40,14 +40,16 @@ TEST(CurveShader, DrawsAPointWhereCullingExpectsIt) {
     marker->Materials = {Material::Create(Shader::Find("carEffect"))};
     marker->Owner()->SetLocalScale(Vec3(4));
 
-    // The last lies in the second window of points.
-    for (auto [playerZ, ahead] : {std::pair{210.f, 140.f}, {700.f, 260.f}, {1500.f, 333.f}}) {
+    // The last lies in the second window of points; the near ones show whether the curve is followed between points.
+    for (auto [playerZ, ahead] :
+         {std::pair{210.f, 140.f}, {300.f, 21.f}, {410.f, 27.f}, {700.f, 260.f}, {820.f, 33.f}, {1500.f, 333.f}}) {
         feed->UpdateShader(playerZ, Vec3(0));
         camera->Owner()->SetPosition({0, 2, playerZ});
         const Vec3 straight(5, 1, playerZ + ahead);
         marker->Owner()->SetPosition(straight);
         const Vec2 expected(camera->WorldToScreenPoint(feed->Bend(straight)));
-        EXPECT_GT(distance(expected, Vec2(camera->WorldToScreenPoint(straight))), 10) << "no bend at " << playerZ;
+        if (ahead > 100)
+            EXPECT_GT(distance(expected, Vec2(camera->WorldToScreenPoint(straight))), 10) << "no bend at " << playerZ;
         EXPECT_LT(distance(MiddleOfWhatIsLit(Rendering::Screenshot()), expected), 1.5f) << "at " << playerZ;
     }
     Loop::Shutdown();
