@@ -10,8 +10,8 @@ constexpr size_t WindowSize = 50;
 /// The window moves on by so many points every so many metres, whatever the curve's scale, and keeps some road behind.
 constexpr size_t WindowStep = 25;
 /// The shaders blend two neighbours of the window resampled so many times to a span, from its second point to its
-/// last (content/shaders/curve.glsl counts on both), where working the curve out from three points would read half as
-/// many numbers again for every vertex.
+/// last (content/shaders/curve.glsl counts on both): 15 numbers read for every vertex, where working the curve out
+/// from three points reads 21.
 constexpr size_t StepsPerSpan = 4;
 constexpr size_t Steps = (WindowSize - 2) * StepsPerSpan + 1;
 constexpr float WindowStepDistance = 1200;
