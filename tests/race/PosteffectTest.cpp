@@ -44,6 +44,9 @@ TEST_F(PosteffectPicture, GradesByTheLiveParametersUnlessSwitchedOff) {
         {{.Saturation = 0}, "1F1F1F"},
         {{.Blacks = 0.2f}, "853333"},
         {{.ColorFilter = {0.25f, 0.5f, 0.5f}}, "330000"},
+        {{.Contrast = 1.5f}, "590000"},
+        {{.ShadowTint = {0.5f, 1, 1}}, "390000"},
+        {{.Whites = 0.5f}, "990000"},
     };
     for (const auto& [grading, expected] : cases) {
         effect->GetContrastParameters() = grading;

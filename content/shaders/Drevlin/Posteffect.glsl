@@ -71,22 +71,19 @@ void main() {
 
 uniform sampler2D _RadialBlurTex;
 uniform sampler2D _ContrastMaskTex;
-// Exposure in stops, contrast and saturation.
-uniform vec4 _ColorCorrection1;
-// Highlights, shadows, whites and blacks.
-uniform vec4 _ColorCorrection2;
-uniform vec4 _HighlightTint;
-uniform vec4 _ShadowTint;
-// Mid grey changes nothing.
-uniform vec4 _ColorFilter;
+// The grading, with all that does not depend on the pixel worked out beforehand (Posteffect::SetGrading): what each
+// channel gives the light and, in w, how much of that light the saturation keeps; each channel's own share; the tint
+// in the shadows and what it gains towards the light; the scale and offset of the contrast and range.
+uniform vec4 _GradeLight;
+uniform vec4 _GradeColor;
+uniform vec4 _GradeShadows;
+uniform vec4 _GradeTowardsLight;
+uniform vec4 _GradeRange;
 
 vec3 Graded(vec3 color) {
-    color *= 2.0 * exp2(_ColorCorrection1.x) * _ColorFilter.rgb;
-    float light = min(dot(color, Luminance), 1.0);
-    color = mix(vec3(light), color, _ColorCorrection1.z);
-    color *= mix(_ShadowTint.rgb * (1.0 + _ColorCorrection2.y), _HighlightTint.rgb * (1.0 + _ColorCorrection2.x), light);
-    color = (color - 0.5) * _ColorCorrection1.y + 0.5;
-    return _ColorCorrection2.w + color * (1.0 + _ColorCorrection2.z - _ColorCorrection2.w);
+    float light = min(dot(color, _GradeLight.xyz), 1.0);
+    vec3 saturated = light * _GradeLight.w + color * _GradeColor.xyz;
+    return saturated * (_GradeShadows.xyz + light * _GradeTowardsLight.xyz) * _GradeRange.x + _GradeRange.y;
 }
 
 void main() {

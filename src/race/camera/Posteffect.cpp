@@ -148,11 +148,22 @@ void Posteffect::SetGrading(const ColorGradingParameters& grading) {
     const Ref<Texture> mask = AssetManager::LoadAsset<Texture>(grading.Mask);
     material->SetKeyword("GRADING_MASK", static_cast<bool>(mask));
     material->SetTexture("_ContrastMaskTex", mask);
-    material->SetVector("_ColorCorrection1", {grading.Exposure, grading.Contrast, grading.Saturation, 0});
-    material->SetVector("_ColorCorrection2", {grading.Highlight, grading.Shadow, grading.Whites, grading.Blacks});
-    material->SetColor("_HighlightTint", grading.HighlightTint);
-    material->SetColor("_ShadowTint", grading.ShadowTint);
-    material->SetColor("_ColorFilter", grading.ColorFilter);
+    // Every pixel of the screen is graded, so all that does not depend on the pixel is worked out here. In turn: the
+    // exposure in stops and the filter, where mid grey changes nothing; the saturation, about the light of the
+    // exposed colour; a tint from the shadows' to the highlights' by that light; the contrast about its centre; and
+    // the range from the blacks to the whites.
+    const auto rgb = [](Color color) { return Vec3(color.r, color.g, color.b); };
+    const Vec3 exposed = 2 * std::exp2(grading.Exposure) * rgb(grading.ColorFilter);
+    const Vec3 shadows = rgb(grading.ShadowTint) * (1 + grading.Shadow);
+    const Vec3 highlights = rgb(grading.HighlightTint) * (1 + grading.Highlight);
+    const float range = 1 + grading.Whites - grading.Blacks;
+    material->SetVector("_GradeLight", {exposed * Vec3(0.3f, 0.59f, 0.11f), 1 - grading.Saturation});
+    material->SetVector("_GradeColor", {exposed * grading.Saturation, 0});
+    material->SetVector("_GradeShadows", {shadows, 0});
+    material->SetVector("_GradeTowardsLight", {highlights - shadows, 0});
+    material->SetVector(
+        "_GradeRange",
+        {grading.Contrast * range, grading.Blacks + grading.ContrastCenter * (1 - grading.Contrast) * range, 0, 0});
 }
 
 }  // namespace vx
