@@ -32,6 +32,8 @@ void BeginWindowContext();
 void EndWindowContext();
 /// Whether the pixels are filled by the CPU, where full-screen passes and multisampling cost dearly.
 bool IsSoftware();
+/// How many four-number uniforms a vertex shader may have; none is known before there is a context.
+int VertexUniformVectors();
 
 /// Null is the screen. Ends any scissor.
 void SetTarget(const Ref<RenderTexture>& target);

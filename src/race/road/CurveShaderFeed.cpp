@@ -1,5 +1,6 @@
 #include "race/road/CurveShaderFeed.h"
 
+#include "engine/render/Gpu.h"
 #include "engine/render/Material.h"
 #include "engine/render/Rendering.h"
 
@@ -14,6 +15,9 @@ constexpr size_t WindowStep = 25;
 /// from three points reads 21.
 constexpr size_t StepsPerSpan = 4;
 constexpr size_t Steps = (WindowSize - 2) * StepsPerSpan + 1;
+/// A driver with room for fewer uniforms than the table and the rest of a shader's has the shaders work the curve out
+/// from the window's points instead.
+constexpr int UniformsForSteps = 2 * Steps + 100;
 constexpr float WindowStepDistance = 1200;
 constexpr float RoadBehind = 200;
 
@@ -39,6 +43,8 @@ void CurveShaderFeed::InitShader() {
     ShaderValues& globals = ShaderGlobals();
     globals.SetKeyword("DO_CURVE", true);
     globals.SetKeyword("EDIT_MODE", false);
+    const int room = Gpu::VertexUniformVectors();
+    globals.SetKeyword("CURVE_POINTS", room > 0 && room < UniformsForSteps);
     globals.SetFloat("_CurveScaleZ", curveData->Length());
     globals.SetFloat("_CurveScaleX", curveData->CurveScaleX);
     globals.SetInt("_Length", curveData->Count());

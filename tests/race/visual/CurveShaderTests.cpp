@@ -31,9 +31,13 @@ Vec2 MiddleOfWhatIsLit(const Bitmap& picture) {
     return Vec2(sum) / sum.z;
 }
 
-TEST(CurveShader, DrawsAPointWhereCullingExpectsIt) {
+class CurveShader : public testing::TestWithParam<bool> {};
+
+TEST_P(CurveShader, DrawsAPointWhereCullingExpectsIt) {
     const auto feed = MakeRef<CurveShaderFeed>(WindingCurve(), nullptr);
     feed->InitShader();
+    // As it would be on a driver with no room for the finer table.
+    if (GetParam()) ShaderGlobals().SetKeyword("CURVE_POINTS", true);
     const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     const Ref<MeshRenderer> marker = SceneObject::Create("Marker")->AddComponent<MeshRenderer>();
     marker->Mesh = Mesh::Quad();
@@ -54,6 +58,8 @@ TEST(CurveShader, DrawsAPointWhereCullingExpectsIt) {
     }
     Loop::Shutdown();
 }
+
+INSTANTIATE_TEST_SUITE_P(FromTheTableOrThePoints, CurveShader, testing::Bool());
 
 }  // namespace
 }  // namespace vx

@@ -17,6 +17,7 @@ enum class Stage { NotStarted, Current, Ended };
 
 Stage stage = Stage::NotStarted;
 bool isSoftware = false;
+int vertexUniformVectors = 0;
 /// The context that is made when a picture is asked for without a window.
 EGLDisplay offscreenDisplay = EGL_NO_DISPLAY;
 EGLContext offscreenContext = EGL_NO_CONTEXT;
@@ -51,6 +52,7 @@ void Begin() {
     const GLubyte* name = glGetString(GL_RENDERER);
     std::string_view renderer = name ? reinterpret_cast<const char*>(name) : "";
     isSoftware = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+    glGetIntegerv(GL_MAX_VERTEX_UNIFORM_VECTORS, &vertexUniformVectors);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -81,6 +83,10 @@ void Gpu::EndWindowContext() {
 
 bool Gpu::IsSoftware() {
     return !HasContext() || isSoftware;
+}
+
+int Gpu::VertexUniformVectors() {
+    return HasContext() ? vertexUniformVectors : 0;
 }
 
 }  // namespace vx
