@@ -209,6 +209,16 @@ void Gpu::DrawMesh(Mesh& mesh, size_t part, const Material& material, const Mat4
     DrawPasses(material, standIn, mesh.Parts().at(part));
 }
 
+void Gpu::Prewarm(Mesh& mesh, size_t part, const Material& material) {
+    MeshPart range = mesh.Parts().at(part);
+    if (range.IndexCount < 3) return;
+    mesh.Bind();
+    Mat4 toOrigin(0);
+    toOrigin[3][3] = 1;
+    SetModel(toOrigin);
+    DrawPasses(material, nullptr, {range.FirstIndex, 3});
+}
+
 void Gpu::DrawQuads(std::span<const Vertex> corners, const Material& material, Shader* standIn) {
     if (!corners.empty()) DrawPasses(material, standIn, Stream(std::as_bytes(corners), sizeof(Vertex), StandardLayout));
 }

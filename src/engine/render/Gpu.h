@@ -50,6 +50,9 @@ void MakeOpaque();
 
 /// Draws every pass of the material's shader, or of the one that stands in for it.
 void DrawMesh(Mesh& mesh, size_t part, const Material& material, const Mat4& toWorld, Shader* standIn = nullptr);
+/// Draws one triangle of the part shrunk to a point, which fills no pixel: drivers finish a shader only at a draw, for
+/// the vertices' layout, the material's state and textures and the target that they meet there.
+void Prewarm(Mesh& mesh, size_t part, const Material& material);
 /// Four corners in order round each quad, in world space.
 void DrawQuads(std::span<const Vertex> corners, const Material& material, Shader* standIn = nullptr);
 /// The same with vertices of any form, for a shader with "#pragma attributes own".

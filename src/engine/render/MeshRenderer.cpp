@@ -46,6 +46,10 @@ void MeshRenderer::Draw(size_t part, const Material& material, const Viewpoint& 
     Gpu::DrawMesh(*Mesh, part, material, Owner()->LocalToWorld(), view.StandIn);
 }
 
+void MeshRenderer::Prewarm(size_t part, const Material& material) {
+    if (Mesh) Gpu::Prewarm(*Mesh, part, material);
+}
+
 void MeshRenderer::Upload() {
     if (Mesh) Mesh->Bind();
 }

@@ -21,6 +21,7 @@ public:
     size_t PartCount() const override;
     void Draw(size_t part, const Material& material, const Viewpoint& view) override;
     void Upload() override;
+    void Prewarm(size_t part, const Material& material) override;
     void OnLoaded() override;
 
     BOOST_DESCRIBE_CLASS(MeshRenderer, (Renderer), (Mesh, LocalBounds), (), ())

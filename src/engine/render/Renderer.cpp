@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/Gpu.h"
+
 namespace vx {
 namespace {
 
@@ -20,6 +22,12 @@ Ref<Material> Renderer::OwnMaterial() {
 
 Material* Renderer::MaterialOf(size_t part) const {
     return Materials.empty() ? nullptr : Materials[std::min(part, Materials.size() - 1)].Get();
+}
+
+void Renderer::Prewarm(size_t /*part*/, const Material& material) {
+    // What streams its corners has the quads' layout.
+    const std::array<Vertex, 4> nothing{};
+    Gpu::DrawQuads(nothing, material);
 }
 
 std::span<Renderer* const> Renderer::All() {

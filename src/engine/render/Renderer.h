@@ -42,6 +42,8 @@ public:
     virtual void Draw(size_t part, const Material& material, const Viewpoint& view) = 0;
     /// Uploads what it has besides its materials.
     virtual void Upload() {}
+    /// Draws no pixel, but with what `Draw` would hand the driver for the part: see `Gpu::Prewarm`.
+    virtual void Prewarm(size_t part, const Material& material);
 
     void OnEnable() override;
     void OnDisable() override;

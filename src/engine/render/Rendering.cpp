@@ -1,5 +1,7 @@
 #include "engine/render/Rendering.h"
 
+#include <functional>
+
 #include "base/ScopeExit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gpu.h"
@@ -19,6 +21,17 @@ std::optional<int> chosenSamples;
     Scenes::OnUnloaded().Add([] { Environment::Current() = {}; });
     return true;
 }();
+
+/// Drivers finish a shader only at a draw, and once for each kind of target.
+void ForEachTarget(const std::function<void()>& draw) {
+    Shader::BeginWarming();
+    const ScopeExit done(&Shader::EndWarming);
+    for (const auto& target :
+         {RenderTexture::Borrow(1, 1, {.Depth = true, .Samples = Rendering::Samples()}), Ref<RenderTexture>()}) {
+        Gpu::SetTarget(target);
+        draw();
+    }
+}
 
 }  // namespace
 
@@ -86,11 +99,13 @@ void Rendering::SetSamples(int samples) {
 
 void Rendering::Prewarm(const SceneObject& root) {
     if (!Gpu::HasContext()) return;
-    for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(true)) {
-        renderer->Upload();
-        for (const Ref<Material>& material : renderer->Materials)
-            if (material) Prewarm(*material);
-    }
+    const std::vector<Ref<Renderer>> renderers = root.GetComponentsInChildren<Renderer>(true);
+    for (const Ref<Renderer>& renderer : renderers) renderer->Upload();
+    ForEachTarget([&] {
+        for (const Ref<Renderer>& renderer : renderers)
+            for (size_t part = 0; part < renderer->PartCount(); ++part)
+                if (const Material* material = renderer->MaterialOf(part)) renderer->Prewarm(part, *material);
+    });
     for (const Ref<CameraEffect>& effect : root.GetComponentsInChildren<CameraEffect>(true)) {
         if (!effect->IsAlive() || !effect->IsEnabled()) continue;  // Switched off for good, as on a weak machine.
         Shader::BeginWarming();
@@ -101,15 +116,8 @@ void Rendering::Prewarm(const SceneObject& root) {
 
 void Rendering::Prewarm(const Material& material) {
     if (!Gpu::HasContext()) return;
-    Shader::BeginWarming();
-    const ScopeExit done(&Shader::EndWarming);
-    // Drivers finish a shader only at a draw, and once for each kind of target. A quad of no size is draw enough.
     const std::array<Vertex, 4> nothing{};
-    for (const auto& target :
-         {RenderTexture::Borrow(1, 1, {.Depth = true, .Samples = Samples()}), Ref<RenderTexture>()}) {
-        Gpu::SetTarget(target);
-        Gpu::DrawQuads(nothing, material);
-    }
+    ForEachTarget([&] { Gpu::DrawQuads(nothing, material); });
 }
 
 }  // namespace vx

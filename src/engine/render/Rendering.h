@@ -56,8 +56,8 @@ int Samples();
 void SetSamples(int samples);
 
 /// Uploads the meshes and textures under an object, active or not, and compiles its shaders with the keywords that
-/// are on now, and those of its camera effects, so that nothing stalls when it first appears. It does nothing while
-/// there is no context.
+/// are on now, for each mesh's own vertices, and those of its camera effects, so that nothing stalls when it first
+/// appears. It does nothing while there is no context.
 void Prewarm(const SceneObject& root);
 void Prewarm(const Material& material);
 

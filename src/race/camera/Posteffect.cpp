@@ -88,52 +88,55 @@ Task<> Posteffect::LerpContrast(ColorGradingParameters target, float speed) {
 }
 
 void Posteffect::Apply(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) {
+    Draw(source, destination, GetContrastParameters(), GetRadialBlurParameters(), GetBloomParameters());
+}
+
+void Posteffect::Prewarm() {
+    if (!material) return;
+    // The driver's shaders depend on the pictures that they read, so these are of the frame's own sizes. The live sets
+    // are read without being made, as each starts as a copy of the defaults only when it is first needed.
+    const Ref<RenderTexture> picture = RenderTexture::Borrow(Width(), Height());
+    Draw(picture, Owner()->GetComponent<Camera>()->Target,
+         currentContrastParameters ? *currentContrastParameters : defaultContrastParameters,
+         currentRadialBlurParameters ? *currentRadialBlurParameters : defaultRadialBlurParameters,
+         currentBloomParameters ? *currentBloomParameters : defaultBloomParameters);
+}
+
+void Posteffect::Draw(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination,
+                      const ColorGradingParameters& grading, const RadialBlurParameters& blur,
+                      const BloomParameters& bloom) {
     Ref<RenderTexture> overlay;
     if (isRadialBlurEnabled || isBloomEnabled) {
-        const Ref<RenderTexture> reduced = BorrowPicture(SizeOf(*source) * GetRadialBlurParameters().BlurSize);
+        const Ref<RenderTexture> reduced = BorrowPicture(SizeOf(*source) * blur.BlurSize);
         Gpu::Blit(source, reduced);
-        material->SetTexture("_BloomTex", isBloomEnabled ? Bloom(reduced, SizeOf(*source)) : nullptr);
-        overlay = Overlay(reduced);
+        material->SetTexture("_BloomTex", isBloomEnabled ? Bloom(reduced, SizeOf(*source), bloom) : nullptr);
+        overlay = Overlay(reduced, blur, grading);
     }
 
-    SetGrading(isContrastEnhanceEnabled ? GetContrastParameters() : ColorGradingParameters());
+    SetGrading(isContrastEnhanceEnabled ? grading : ColorGradingParameters());
     material->SetTexture("_RadialBlurTex", overlay);
     Gpu::Blit(source, destination, *material, PASS_COMBINE);
     // The borrowed pictures go back to the pool only once nothing refers to them.
     for (const char* borrowed : {"_RadialBlurTex", "_BloomTex"}) material->SetTexture(borrowed, nullptr);
 }
 
-void Posteffect::Prewarm() {
-    if (!material) return;
-    // Read without making the live set, which starts as a copy of the defaults only when it is first needed.
-    const ColorGradingParameters& grading =
-        currentContrastParameters ? *currentContrastParameters : defaultContrastParameters;
-    SetGrading(isContrastEnhanceEnabled ? grading : ColorGradingParameters());
-    const Ref<RenderTexture> from = BorrowPicture({1, 1}), to = BorrowPicture({1, 1});
-    Gpu::Blit(from, to);
-    std::vector<size_t> passes{PASS_COMBINE};
-    if (isRadialBlurEnabled || isBloomEnabled) passes.push_back(PASS_RADIAL_BLUR_AND_LENS_DIRT);
-    if (isBloomEnabled) passes.insert(passes.end(), {PASS_COLOR_THRESHOLD, PASS_BLUR});
-    for (size_t pass : passes) Gpu::Blit(from, to, *material, pass);
-}
-
 /// The radial blur with its lens dirt, when it is on, and the bloom, in one picture of the reduced size.
-Ref<RenderTexture> Posteffect::Overlay(const Ref<RenderTexture>& reduced) {
-    const RadialBlurParameters& blur = GetRadialBlurParameters();
+Ref<RenderTexture> Posteffect::Overlay(const Ref<RenderTexture>& reduced, const RadialBlurParameters& blur,
+                                       const ColorGradingParameters& grading) {
     material->SetFloat("_SampleDist", blur.SampleDist);
     material->SetFloat("_SampleStrength", isRadialBlurEnabled ? blur.SampleStrength : 0);
     material->SetTexture("_RadialBlurMaskTex", blur.Mask);
     material->SetTexture("_LensDirtTex", isRadialBlurEnabled ? blur.LensDirtTex : nullptr);
-    material->SetFloat("_LensDirtThreshold", GetContrastParameters().LensDirtThreshold);
+    material->SetFloat("_LensDirtThreshold", grading.LensDirtThreshold);
     const Ref<RenderTexture> overlay = BorrowPicture(SizeOf(*reduced));
     Gpu::Blit(reduced, overlay, *material, PASS_RADIAL_BLUR_AND_LENS_DIRT);
     return overlay;
 }
 
-Ref<RenderTexture> Posteffect::Bloom(const Ref<RenderTexture>& reduced, Vec2 fullSize) {
+Ref<RenderTexture> Posteffect::Bloom(const Ref<RenderTexture>& reduced, Vec2 fullSize,
+                                     const BloomParameters& parameters) {
     const Ref<RenderTexture> bloom = BorrowPicture(SizeOf(*reduced)), blur = BorrowPicture(fullSize / BloomReduction);
-    material->SetVector("_BloomParams",
-                        {SizeOf(*blur), GetBloomParameters().Intensity, GetBloomParameters().Threshold});
+    material->SetVector("_BloomParams", {SizeOf(*blur), parameters.Intensity, parameters.Threshold});
     Gpu::Blit(reduced, bloom, *material, PASS_COLOR_THRESHOLD);
     for (int i = 0; i < blurIterations; ++i) {
         material->SetVector("_Direction", {i, 0, 0, i});

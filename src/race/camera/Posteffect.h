@@ -58,12 +58,15 @@ public:
 
     void OnWake() override;
     void Apply(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override;
-    /// The passes that are switched on, with the grading's keywords as they now stand.
+    /// Applies what is switched on as it now stands to a picture of the frame's size.
     void Prewarm() override;
 
 private:
-    Ref<RenderTexture> Overlay(const Ref<RenderTexture>& reduced);
-    Ref<RenderTexture> Bloom(const Ref<RenderTexture>& reduced, Vec2 fullSize);
+    void Draw(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination,
+              const ColorGradingParameters& grading, const RadialBlurParameters& blur, const BloomParameters& bloom);
+    Ref<RenderTexture> Overlay(const Ref<RenderTexture>& reduced, const RadialBlurParameters& blur,
+                               const ColorGradingParameters& grading);
+    Ref<RenderTexture> Bloom(const Ref<RenderTexture>& reduced, Vec2 fullSize, const BloomParameters& parameters);
     void SetGrading(const ColorGradingParameters& grading);
 
     Ref<Material> material;

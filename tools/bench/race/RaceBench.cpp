@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <numeric>
 
@@ -79,6 +80,9 @@ double PeakMebibytes() {
 }
 
 const RegisterBench low("race", [] {
+    // As in a player's first race, the driver has kept none of its shaders from an earlier run, so that the longest
+    // frame shows whatever the race's warming missed and the driver had to finish when it first appeared.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     const std::vector<double> frames = TimeFrames(HeaviestArena, LowQuality);
     Report("race_fps_low", FramesPerSecond(frames), "fps");
     Report("race_p99_ms", Percentile(frames, 0.99) * 1000, "ms");
