@@ -42,15 +42,14 @@ Ref<Camera> Camera::Main() {
 void Camera::Render(const Ref<Shader>& standIn) {
     const auto& components = Owner()->Components();
     size_t effect = standIn ? components.size() : NextEffect(*Owner(), 0);
-    int samples = Target ? Target->Format().Samples : Clear == ClearMode::Depth ? 1 : Rendering::Samples();
-    if (effect == components.size() && (Target || samples == 1)) {
+    if (effect == components.size() && (Target || Samples() == 1)) {
         Gpu::SetTarget(Target);
         DrawCameraPass(*this, standIn.Get());
         return;
     }
 
     int width = RoundToInt(PixelSize().x), height = RoundToInt(PixelSize().y);
-    Ref<RenderTexture> picture = RenderTexture::Borrow(width, height, {.Depth = true, .Samples = samples});
+    Ref<RenderTexture> picture = BorrowPicture();
     Gpu::SetTarget(picture);
     if (Clear == ClearMode::Depth) Gpu::Clear(Background, false);
     DrawCameraPass(*this, standIn.Get());
@@ -69,6 +68,15 @@ void Camera::CopyFrom(const Camera& other) {
         [&](auto member) { this->*member.pointer = other.*member.pointer; });
     Target = other.Target;
     Owner()->SetPositionAndRotation(other.Owner()->Position(), other.Owner()->Rotation());
+}
+
+Ref<RenderTexture> Camera::BorrowPicture() const {
+    return RenderTexture::Borrow(RoundToInt(PixelSize().x), RoundToInt(PixelSize().y),
+                                 {.Depth = true, .Samples = Samples()});
+}
+
+int Camera::Samples() const {
+    return Target ? Target->Format().Samples : Clear == ClearMode::Depth ? 1 : Rendering::Samples();
 }
 
 Vec2 Camera::PixelSize() const {

@@ -38,6 +38,8 @@ public:
     /// Takes over all of the other's settings, and its place in the world.
     void CopyFrom(const Camera& other);
 
+    /// One of the pictures in which it draws before its effects, from the pool that it borrows them from.
+    Ref<RenderTexture> BorrowPicture() const;
     Vec2 PixelSize() const;
     float Aspect() const;
     Mat4 View() const;
@@ -50,6 +52,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnLoaded() override;
+
+private:
+    int Samples() const;
 
     BOOST_DESCRIBE_CLASS(Camera, (Component),
                          (FieldOfView, NearClip, FarClip, Orthographic, OrthographicSize, LensShift, CullingMask, Clear,

@@ -93,10 +93,11 @@ void Posteffect::Apply(const Ref<RenderTexture>& source, const Ref<RenderTexture
 
 void Posteffect::Prewarm() {
     if (!material) return;
-    // The driver's shaders depend on the pictures that they read, so these are of the frame's own sizes. The live sets
-    // are read without being made, as each starts as a copy of the defaults only when it is first needed.
-    const Ref<RenderTexture> picture = RenderTexture::Borrow(Width(), Height());
-    Draw(picture, Owner()->GetComponent<Camera>()->Target,
+    // The driver's shaders depend on the pictures that they read, so these are the frame's own, which its first frame
+    // then takes from the pool. The live sets are read without being made, as each starts as a copy of the defaults
+    // only when it is first needed.
+    const Camera& camera = *Owner()->GetComponent<Camera>();
+    Draw(camera.BorrowPicture(), camera.Target,
          currentContrastParameters ? *currentContrastParameters : defaultContrastParameters,
          currentRadialBlurParameters ? *currentRadialBlurParameters : defaultRadialBlurParameters,
          currentBloomParameters ? *currentBloomParameters : defaultBloomParameters);
