@@ -103,6 +103,11 @@ std::string AssetFile::Name() const {
     return vx::Path(Path).stem();
 }
 
+SharedBytes AssetFile::Share() const {
+    if (std::optional<SharedBytes> mapped = Bundle->Map(Path)) return *std::move(mapped);
+    return SharedBytes::Of(std::make_shared<const Bytes>(ToBytes(Read())));
+}
+
 void AssetFile::Fail(std::string_view problem, int line) const {
     throw FileError(line > 0 ? fmt::format("{}:{}", Path, line) : Path, problem);
 }

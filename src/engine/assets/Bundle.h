@@ -72,6 +72,8 @@ struct AssetFile {
     /// The file's name without folder and extension.
     std::string Name() const;
     std::string Read() const { return Bundle->Read(Path); }
+    /// The bytes where they lie, when the bundle can map them, so that only what is read takes room; else read.
+    SharedBytes Share() const;
     /// Throws a FileError that names this file, and the line unless that is 0.
     [[noreturn]] void Fail(std::string_view problem, int line = 0) const;
 

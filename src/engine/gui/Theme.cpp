@@ -149,11 +149,7 @@ void Theme::ReadFont(const XmlElement& element, const AssetFile& file) {
             .End();
         // The largest holds the glyphs of whole scripts, of which a game shows few, so it is mapped where it can be.
         SharedBytes& bytes = fontFiles[path];
-        if (!bytes.Keeper) {
-            const AssetFile font = file.Resolve(path, "");
-            std::optional<SharedBytes> mapped = font.Bundle->Map(font.Path);
-            bytes = mapped ? *std::move(mapped) : SharedBytes::Of(std::make_shared<const Bytes>(ToBytes(font.Read())));
-        }
+        if (!bytes.Keeper) bytes = file.Resolve(path, "").Share();
         return std::make_shared<Font>(path, bytes, synthesis);
     };
     std::shared_ptr<Font> last = open(element);

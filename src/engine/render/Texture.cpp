@@ -93,8 +93,8 @@ void Texture::Upload(bool asCube) {
     if (asCube && (!source || height != width * cubeFaces))
         throw FileError(name, "a cube map is six squares, one below the other");
     if (!source) {
-        Bytes blank(static_cast<size_t>(width) * static_cast<size_t>(height));
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+        // Left unfilled, so that the rows never written hold no memory.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
         return;
     }
     Bitmap bitmap = source();

@@ -18,7 +18,7 @@ public:
     /// "picture.png#premultiplied" multiplies the colours by their alpha.
     static Ref<Texture> Load(const AssetFile& file);
     static Ref<Texture> Create(Bitmap bitmap);
-    /// One byte a pixel, which a shader reads as red; blank until `UpdateRows`.
+    /// One byte a pixel, which a shader reads as red; undefined until `UpdateRows` fills it.
     static Ref<Texture> CreateMask(int width, int height);
 
     const std::string& Name() const { return name; }

@@ -24,7 +24,7 @@ GlyphAtlas::Entry GlyphAtlas::Find(const Font& font, uint32_t glyph, float pixel
     if (!Allot(entry)) {
         entries.clear();
         shelves.clear();
-        std::ranges::fill(pixels, 0);
+        pixels = {};
         ++generation;
         Allot(entry);
     }
@@ -45,6 +45,7 @@ bool GlyphAtlas::Allot(Entry& entry) {
         const int top = shelves.empty() ? 0 : shelves.back().Y + shelves.back().Height;
         if (top + height > Side) return false;
         shelf = shelves.insert(shelves.end(), {top, height, 0});
+        pixels.resize(size_t(top + height) * Side);
     }
     entry.X = std::exchange(shelf->Used, shelf->Used + entry.Width);
     entry.Y = shelf->Y;

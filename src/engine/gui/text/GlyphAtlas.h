@@ -33,7 +33,7 @@ public:
     /// Changes whenever the atlas starts afresh.
     int Generation() const { return generation; }
 
-    /// One byte a pixel, top row first.
+    /// One byte a pixel, top row first, down to the last row in use.
     std::span<const uint8_t> Pixels() const { return pixels; }
     /// The rows [first, second) that changed since the last call.
     std::pair<int, int> TakeChangedRows();
@@ -49,7 +49,8 @@ private:
 
     std::map<std::tuple<uint32_t, int, int, const Font*>, Entry> entries;
     std::vector<Shelf> shelves;
-    std::vector<uint8_t> pixels = std::vector<uint8_t>(size_t(Side) * Side);
+    /// Only the rows in use, so that a few lines of text do not hold the whole picture.
+    std::vector<uint8_t> pixels;
     std::pair<int, int> changedRows{Side, 0};
     int generation = 0;
 };

@@ -49,7 +49,7 @@ private:
 /// The main thread decodes into a ring, which is long enough to play on while a scene loads.
 class CompressedStream : public SoundStream {
 public:
-    CompressedStream(const std::string& name, std::shared_ptr<const Bytes> file, double speed, bool loop)
+    CompressedStream(const std::string& name, SharedBytes file, double speed, bool loop)
         : reader(name, std::move(file)), speed(speed), loop(loop) {}
 
     void Prepare() override {
@@ -92,11 +92,11 @@ private:
 }  // namespace
 
 Ref<SoundClip> SoundClip::Load(const AssetFile& file) {
-    return MakeRef<SoundClip>(file.Path, ToBytes(file.Read()));
+    // Music is long and heard one piece at a time, so it is read where it lies.
+    return MakeRef<SoundClip>(file.Path, file.Share());
 }
 
-SoundClip::SoundClip(std::string name, Bytes oggVorbis)
-    : name(std::move(name)), file(std::make_shared<const Bytes>(std::move(oggVorbis))) {
+SoundClip::SoundClip(std::string name, SharedBytes oggVorbis) : name(std::move(name)), file(std::move(oggVorbis)) {
     VorbisReader reader(this->name, file);
     sampleRate = reader.SampleRate();
     frameCount = reader.FrameCount();

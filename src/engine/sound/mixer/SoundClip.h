@@ -20,7 +20,7 @@ public:
     static Ref<SoundClip> Load(const AssetFile& file);
 
     /// Throws a FileError with the name for anything that cannot be played.
-    SoundClip(std::string name, Bytes oggVorbis);
+    SoundClip(std::string name, SharedBytes oggVorbis);
 
     const std::string& Name() const { return name; }
     /// In seconds.
@@ -31,7 +31,7 @@ public:
 
 private:
     std::string name;
-    std::shared_ptr<const Bytes> file;
+    SharedBytes file;
     std::shared_ptr<const std::vector<struct PcmFrame>> decoded;
     int sampleRate = 0;
     size_t frameCount = 0;

@@ -14,7 +14,7 @@ int16_t ToPcm(float sample) {
 
 }  // namespace
 
-VorbisReader::VorbisReader(const std::string& name, std::shared_ptr<const Bytes> file) : file(std::move(file)) {
+VorbisReader::VorbisReader(const std::string& name, SharedBytes file) : file(std::move(file)) {
     if (ov_open_callbacks(this, &vorbis, nullptr, 0, {ReadBytes, Seek, nullptr, Tell}) != 0)
         throw FileError(name, "is not an Ogg Vorbis file");
     if (ov_streams(&vorbis) != 1 || vorbis.vi->channels > 2 || ov_pcm_total(&vorbis, -1) <= 0) {
@@ -45,17 +45,17 @@ void VorbisReader::Rewind() {
 
 size_t VorbisReader::ReadBytes(void* target, size_t size, size_t count, void* reader) {
     auto& self = *static_cast<VorbisReader*>(reader);
-    count = std::min(count, (self.file->size() - self.position) / size);
-    std::copy_n(self.file->data() + self.position, count * size, static_cast<uint8_t*>(target));
+    count = std::min(count, (self.file.View.size() - self.position) / size);
+    std::copy_n(self.file.View.data() + self.position, count * size, static_cast<uint8_t*>(target));
     self.position += count * size;
     return count;
 }
 
 int VorbisReader::Seek(void* reader, ogg_int64_t offset, int origin) {
     auto& self = *static_cast<VorbisReader*>(reader);
-    const size_t base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? self.position : self.file->size();
+    const size_t base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? self.position : self.file.View.size();
     const size_t target = base + static_cast<size_t>(offset);
-    if (target > self.file->size()) return -1;
+    if (target > self.file.View.size()) return -1;
     self.position = target;
     return 0;
 }

@@ -19,7 +19,7 @@ struct PcmFrame {
 class VorbisReader {
 public:
     /// Throws a FileError with the name unless the file is one stream of one or two channels.
-    VorbisReader(const std::string& name, std::shared_ptr<const Bytes> file);
+    VorbisReader(const std::string& name, SharedBytes file);
     VorbisReader(const VorbisReader&) = delete;
     VorbisReader& operator=(const VorbisReader&) = delete;
     ~VorbisReader();
@@ -36,7 +36,7 @@ private:
     static int Seek(void* reader, ogg_int64_t offset, int origin);
     static long Tell(void* reader);
 
-    std::shared_ptr<const Bytes> file;
+    SharedBytes file;
     size_t position = 0;
     OggVorbis_File vorbis{};
 };

@@ -83,6 +83,18 @@ TEST_F(TextLayout, CountersKeepTheirWidth) {
         EXPECT_NEAR(Width(count, {.FixedDigits = true}), Width("0:00", {.FixedDigits = true}), 0.01f) << count;
 }
 
+TEST_F(TextLayout, TheAtlasHoldsOnlyTheRowsInUse) {
+    GlyphAtlas atlas;
+    const GlyphAtlas::Entry entry = atlas.Find(*font, font->GlyphFor(U'W'), 20, 0);
+    const std::span<const uint8_t> pixels = atlas.Pixels();
+    ASSERT_GE(pixels.size(), size_t(entry.Y + entry.Height) * GlyphAtlas::Side);
+    EXPECT_LT(pixels.size(), size_t(GlyphAtlas::Side) * GlyphAtlas::Side / 16);
+    int inked = 0;
+    for (int y = entry.Y; y < entry.Y + entry.Height; ++y)
+        for (int x = entry.X; x < entry.X + entry.Width; ++x) inked += pixels[size_t(y) * GlyphAtlas::Side + x] > 0;
+    EXPECT_GT(inked, entry.Width * entry.Height / 8);
+}
+
 TEST_F(TextLayout, AFullAtlasStartsAfresh) {
     GlyphAtlas atlas;
     GlyphAtlas::Entry last;
