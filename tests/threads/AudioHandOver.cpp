@@ -36,8 +36,11 @@ struct EngineStream : SoundStream {
 
 int Run(const Archive& resources) {
     const auto model = ZQ_EngineSound::ReadModelFile(resources.ReadBytes("engines/four.bin"));
-    SoundClip tick("tick", resources.ReadBytes("sounds/UITick.ogg"));
-    SoundClip track("track", resources.ReadBytes("music/Race1.ogg"));
+    const auto read = [&](const char* entry) {
+        return SharedBytes::Of(std::make_shared<Bytes>(resources.ReadBytes(entry)));
+    };
+    SoundClip tick("tick", read("sounds/UITick.ogg"));
+    SoundClip track("track", read("music/Race1.ogg"));
     Mixer::OpenOffline();
 
     // Relaxed, so that the test itself orders nothing between the threads.
