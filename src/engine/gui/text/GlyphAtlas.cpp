@@ -14,6 +14,10 @@ constexpr float SizesPerPixel = 8;
 
 }  // namespace
 
+GlyphAtlas::GlyphAtlas() {
+    LetGoOfPixels();
+}
+
 GlyphAtlas::Entry GlyphAtlas::Find(const Font& font, uint32_t glyph, float pixelsPerEm, int phase) {
     const std::tuple key{glyph, int(std::lround(pixelsPerEm * SizesPerPixel)), phase, &font};
     if (const auto known = entries.find(key); known != entries.end()) return known->second;
@@ -24,7 +28,7 @@ GlyphAtlas::Entry GlyphAtlas::Find(const Font& font, uint32_t glyph, float pixel
     if (!Allot(entry)) {
         entries.clear();
         shelves.clear();
-        pixels = {};
+        LetGoOfPixels();
         ++generation;
         Allot(entry);
     }
@@ -50,6 +54,11 @@ bool GlyphAtlas::Allot(Entry& entry) {
     entry.X = std::exchange(shelf->Used, shelf->Used + entry.Width);
     entry.Y = shelf->Y;
     return true;
+}
+
+void GlyphAtlas::LetGoOfPixels() {
+    pixels = {};
+    pixels.reserve(size_t(Side) * Side);
 }
 
 std::pair<int, int> GlyphAtlas::TakeChangedRows() {

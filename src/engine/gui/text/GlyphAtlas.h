@@ -28,6 +28,8 @@ public:
         int Top = 0;
     };
 
+    GlyphAtlas();
+
     /// A full atlas starts afresh, which voids every entry handed out before.
     Entry Find(const Font& font, uint32_t glyph, float pixelsPerEm, int phase);
     /// Changes whenever the atlas starts afresh.
@@ -46,10 +48,11 @@ private:
     };
 
     bool Allot(Entry& entry);
+    void LetGoOfPixels();
 
     std::map<std::tuple<uint32_t, int, int, const Font*>, Entry> entries;
     std::vector<Shelf> shelves;
-    /// Only the rows in use, so that a few lines of text do not hold the whole picture.
+    /// Room for the whole picture, of which only the rows in use are filled and so take memory.
     std::vector<uint8_t> pixels;
     std::pair<int, int> changedRows{Side, 0};
     int generation = 0;
