@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/Clock.h"
+#include "base/Memory.h"
 #include "base/Text.h"
 #include "core/plain/SeededRandom.h"
 #include "engine/platform/Device.h"
@@ -58,6 +59,8 @@ TEST(Soak, RacesLeaveNoMemoryBehind) {
     constexpr int ShortForm = 3;
     const int races = test::CountFromEnvironment("VEXMOOR_RACES", ShortForm);
     const int warmUp = std::min(5, races - 1);
+    // With the allocator tuned as the game tunes it, so that the memory resident is the game's.
+    KeepFreedMemory();
     test::TestGame game;
     game.Play("server grant Soft 1000000\nmenu\nautopilot on");
 
