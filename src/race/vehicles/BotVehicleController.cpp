@@ -55,6 +55,8 @@ void BotVehicleController::Update(float deltaTime) {
 
     UpdateSpeed(closeness, dist < previousMinDist, deltaTime);
     Steer(eye, dist <= turnAwareness ? GetNextXTarget(eye.x) : eye.x, closeness, deltaTime);
+    // The side step is tuned as a step of a sixtieth of a second, and scaled to the step's own length, so that a bot
+    // steers alike at any frame rate and in the race's shorter catch-up steps.
     vehicle->Move(speed * deltaTime * PlayerVehicleController::ForwardFactor, side * deltaTime * 60, 0);
     vehicle->Owner()->SetLocalEulerAngles({0, Clamp(side * 100, -15, 15), Clamp(side * 50, -6, 6)});
 
