@@ -88,8 +88,8 @@ void Game::Subscribe() {
     server.OnSlowConnection.Add({this, &Game::OnSlowConnection});
     server.OnCommandEnded.Add({this, &Game::OnCommandEnded});
     ClientInfoManager::Instance()->OnInfoUpdated.Add({this, &Game::OnServerInfoUpdated});
-    SocialManager::Instance()->OnLoginFailed.AddListener({this, &Game::OnSocialLoginEnded});
-    SocialManager::Instance()->OnLoggedOut.AddListener({this, &Game::OnSocialLoginEnded});
+    SocialManager::Instance()->OnLoginFailed.AddListener({this, &Game::OnSocialLoginFailed});
+    SocialManager::Instance()->OnLoggedOut.AddListener({this, &Game::OnSocialLoggedOut});
     LocalizationData::OnLocalizationChanged.Add({this, &Game::OnLocalizationChanged});
 }
 
@@ -99,8 +99,8 @@ void Game::Destroy() {
     server.OnDatabaseChanged.RemoveAllListeners();
     server.OnServerError.RemoveAllListeners();
     server.OnServerUpdated.RemoveAllListeners();
-    SocialManager::Instance()->OnLoginFailed.RemoveListener({this, &Game::OnSocialLoginEnded});
-    SocialManager::Instance()->OnLoggedOut.RemoveListener({this, &Game::OnSocialLoginEnded});
+    SocialManager::Instance()->OnLoginFailed.RemoveListener({this, &Game::OnSocialLoginFailed});
+    SocialManager::Instance()->OnLoggedOut.RemoveListener({this, &Game::OnSocialLoggedOut});
 }
 
 Task<> Game::HandOver() {

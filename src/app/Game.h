@@ -12,6 +12,7 @@
 namespace vx {
 
 struct ServerResponse;
+class SocialAdapterBase;
 
 class Game final : public Application {
 public:
@@ -51,7 +52,8 @@ private:
     Task<> OfferAccountOf(std::string socialId, std::string socialName);
     Task<bool> CheckUserBan();
     Task<> CheckFacebookLogin();
-    Task<> OnSocialLoginEnded();
+    Task<> OnSocialLoginFailed(Ref<SocialAdapterBase> adapter);
+    Task<> OnSocialLoggedOut(Ref<SocialAdapterBase> adapter);
 
     Task<> RunRestart() override;
     Task<> ShowMessageAndRestart(std::string message);

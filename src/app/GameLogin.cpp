@@ -112,7 +112,13 @@ Task<> Game::LogoutFromSocial() {
     if (IsAlive() && !response->HasError()) UserManager::Me()->UserSaveData->SocialId.clear();
 }
 
-Task<> Game::OnSocialLoginEnded() {
+// After either, the next start does not sign in by itself.
+Task<> Game::OnSocialLoginFailed(Ref<SocialAdapterBase>) {
+    LocalUserData::IsSocialLoginEnabled.Set(false);
+    return {};
+}
+
+Task<> Game::OnSocialLoggedOut(Ref<SocialAdapterBase>) {
     LocalUserData::IsSocialLoginEnabled.Set(false);
     return {};
 }
