@@ -36,18 +36,24 @@ void RestoreEnvironment(const Variables& start) {
             setenv(name.c_str(), value.c_str(), 1);
 }
 
+void StartClock() {
+    Clock::UseVirtual(TestDate);
+    Clock::SetTimeScale(1);
+}
+
+void StopProcess() {
+    Scheduler::Shutdown();
+    ProcessWide::Reset();
+}
+
 class FreshStart : public testing::EmptyTestEventListener {
 public:
     FreshStart() : environment(Environment()) {}
 
 private:
-    void OnTestStart(const testing::TestInfo&) override {
-        Clock::UseVirtual(TestDate);
-        Clock::SetTimeScale(1);
-    }
+    void OnTestStart(const testing::TestInfo&) override { StartClock(); }
     void OnTestEnd(const testing::TestInfo&) override {
-        Scheduler::Shutdown();
-        ProcessWide::Reset();
+        StopProcess();
         RestoreEnvironment(environment);
     }
 
@@ -64,6 +70,11 @@ LogCapture::LogCapture() : listener([this](LogLevel, const std::string& line) { 
 LogCapture::~LogCapture() {
     Log::OnMessage().Remove(listener);
     --logCaptures;
+}
+
+void StartAsNewProcess() {
+    StopProcess();
+    StartClock();
 }
 
 void RunTaskFrames(int count) {

@@ -49,4 +49,8 @@ private:
 /// Moves the clock on by frames of 1/60 s and ends the waits of tasks, for tests that need no scene.
 void RunTaskFrames(int count = 1);
 
+/// Ends what runs and puts back what lasts as long as the process, as between two tests, for a test of what a second
+/// run of the game finds. A game of the first run must be gone by then.
+void StartAsNewProcess();
+
 }  // namespace vx::test

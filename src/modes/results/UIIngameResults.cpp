@@ -1,6 +1,7 @@
 #include "modes/results/UIIngameResults.h"
 
 #include "base/CosmeticRandom.h"
+#include "base/ProcessWide.h"
 #include "base/Scheduler.h"
 #include "core/plain/ConversionUtils.h"
 #include "data/arenas/ArenaData.h"
@@ -19,6 +20,8 @@ namespace vx {
 VX_COMPONENT(UIIngameResults);
 
 namespace {
+
+[[maybe_unused]] const bool isKept = ProcessWide::Kept(UIIngameResults::LastRaceRank);
 
 constexpr auto RowPause = 200ms;
 

@@ -40,6 +40,25 @@ TEST(OffersAndNews, TheArenaOfferComesEveryFifthTime) {
     }
 }
 
+TEST(MainMenu, EachRunOfTheGameCountsItsOwnChainsAndFetchesItsOwnMessageRewards) {
+    for (const int run : {1, 2}) {
+        {
+            test::TestGame game;
+            game.Play("menu");
+            EXPECT_EQ(OffersAndNews::offerCounter, 1) << "run " << run;
+
+            static int fetches = 0;
+            fetches = 0;
+            ServerManager::Instance()->OnCommandStarted.Add(
+                [](ServerCmd cmd, bool) { fetches += cmd == ServerCmd::user_getMessageReward; });
+            for (int look = 0; look < 2; ++look)
+                game.Play("click UITopBar/btnMessages\nwait UIMessagesPopup\nkey Escape\nwait-gone UIMessagesPopup");
+            EXPECT_EQ(fetches, 1) << "run " << run;
+        }
+        test::StartAsNewProcess();
+    }
+}
+
 TEST(MainMenu, LocksWaitForEnoughRaces) {
     test::TestGame game;
     game.Play("menu");

@@ -1,6 +1,7 @@
 #include "screens/lobby/hub/OffersAndNews.h"
 
 #include "base/CosmeticRandom.h"
+#include "base/ProcessWide.h"
 #include "base/Scheduler.h"
 #include "base/Text.h"
 #include "data/arenas/ArenaData.h"
@@ -16,6 +17,8 @@
 namespace vx {
 
 namespace {
+
+[[maybe_unused]] const bool isKept = ProcessWide::Kept(OffersAndNews::offerCounter);
 
 constexpr int RacesForOffers = 4;
 constexpr int OfferCycle = 5;

@@ -1,5 +1,6 @@
 #include "screens/lobby/hub/UITopBar.h"
 
+#include "base/ProcessWide.h"
 #include "base/Scheduler.h"
 #include "core/plain/FormatUtil.h"
 #include "engine/gui/widgets/Entrance.h"
@@ -20,6 +21,10 @@ using Extensions::SetActiveFast;
 namespace {
 
 constexpr auto BackButtonDelay = 100ms;
+
+/// The rewards of the messages are fetched once in the whole process, over restarts of the client.
+bool isGotMessageReward = false;
+[[maybe_unused]] const bool isKept = ProcessWide::Kept(isGotMessageReward);
 
 template <class... Panels>
 void CloseEach(UIController& controller) {

@@ -35,9 +35,6 @@ private:
     Task<> OnBtnMessage();
     Task<> OnBtnPlayerInfo();
 
-    /// For the whole process, over restarts of the client.
-    static inline bool isGotMessageReward = false;
-
     Ref<UIButton> btnShop, btnHC, btnSC, btnFreeCoins, btnSettings, btnMessages, btnBack, btnPlayerInfo;
     Ref<Text> txtHC, txtSC;
     Ref<UIPlayerInfo> uiPlayerInfo;
