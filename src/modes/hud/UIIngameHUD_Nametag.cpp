@@ -15,6 +15,7 @@ namespace {
 
 /// The square of the distance at which a tag has faded away.
 constexpr float SquaredRange = 15000;
+/// Over half a tag's width, so that a tag at the screen's edge stays whole.
 constexpr float SideMargin = 120;
 constexpr float LowestY = -30;
 /// Between the tags of the cars behind the camera.

@@ -217,7 +217,7 @@ void UIMainMenu::ShowChestTutorialWait() {
 }
 
 Task<> UIMainMenu::PlayAnimChestReceived(ChestType type, int slot) {
-    constexpr float ShrinkSeconds = 0.5f;
+    constexpr float ShrinkSeconds = 3;
     constexpr float FlightSpeed = 7;
     const auto chest = uiChests.at(slot);
     CountChestFlight(+1);

@@ -111,8 +111,9 @@ Task<> UILeagueLastWeekDivisionChangeMenu::Play(LeagueTier last, LeagueTier now)
     if (!IsAlive()) co_return;
 
     badge->SetWorldPosition(from->GetComponent<GuiRect>()->WorldPosition());
+    // Our cards hold a slot of the badge's own size, so it settles there at its full size.
     Tween::Scale(badge, 1.0f, 1);
-    Tween::Fade(badge, 1, 1);
+    Tween::Fade(badge, 1, 5);
     co_await Delay(1s);
     if (now != last) co_await Travel(from, to);
     if (!IsAlive()) co_return;
