@@ -2,6 +2,7 @@
 #include "base/Preferences.h"
 #include "core/content/AssetManager.h"
 #include "data/GeneralData.h"
+#include "data/economy/IAPData.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Loop.h"
 #include "player/UserManager.h"
@@ -88,18 +89,21 @@ TEST(Mentor, SpeaksOnceAtEachMoment) {
         const char* Opening;
         int Pages;
     };
+    test::TestGame game;
+    game.Play("menu");
+    // The import dialog says that the keys are enough, so it waits for the price of the class C import.
+    const int keys = IAPData::GetData(IAPType::ChestBronzeKey)->Price.GetCurrencyAmount(CurrencyType::CarKeyBronze);
     const Moment moments[] = {
-        {1, 1, 5, "Not bad", 4},
-        {1, 1, 5, "You have been busy", 2},
-        {1, 1, 5, "", 0},
+        {1, 1, keys, "Not bad", 4},
+        {1, 1, keys - 1, "", 0},
+        {1, 1, keys, "You have been busy", 2},
+        {1, 1, keys, "", 0},
         {2, 0, 0, "", 0},
         {2, 3, 0, "Shake it", 4},
         {2, 1, 0, "", 0},
         {10, 0, 0, "Just checking in", 1},
         {10, 0, 0, "", 0},
     };
-    test::TestGame game;
-    game.Play("menu");
     for (const char* flag : {"dia0", "dia1", "dia3", "dia5"}) Preferences::DeleteKey(flag);
 
     for (const Moment& moment : moments) {

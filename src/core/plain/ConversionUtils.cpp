@@ -156,7 +156,10 @@ std::string GetFormattedRemainingTime2(DateTime date, DateTime serverTime) {
 }
 
 std::string GetFormattedRemainingTime3(DateTime date, DateTime serverTime) {
-    return GetFormattedTime2(WholeSecondsLeft(date, serverTime), false, false);
+    // Days and hours only would leave the text empty in the last hour, so it then counts the minutes, and the seconds
+    // in the last minute.
+    const float left = WholeSecondsLeft(date, serverTime);
+    return GetFormattedTime2(left, left < Hour, left < Minute);
 }
 
 std::string FormatFloat(float value) {

@@ -45,7 +45,7 @@ std::string GetFormattedRemainingTime(DateTime date);
 std::string GetFormattedRemainingTime(DateTime date, DateTime serverTime);
 /// "1d 1h 01m ".
 std::string GetFormattedRemainingTime2(DateTime date, DateTime serverTime);
-/// "1d 1h ".
+/// "1d 1h ", and in the last hour "05m ".
 std::string GetFormattedRemainingTime3(DateTime date, DateTime serverTime);
 
 /// Two truncated decimals after a comma, unless both are zero.

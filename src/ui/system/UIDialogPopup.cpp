@@ -1,6 +1,7 @@
 #include "ui/system/UIDialogPopup.h"
 
 #include "base/Preferences.h"
+#include "data/economy/IAPData.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/ComponentType.h"
 #include "player/UserManager.h"
@@ -10,7 +11,6 @@ namespace vx {
 namespace {
 
 constexpr float FadeSeconds = 0.3f;
-constexpr int KeysForAnImport = 5;
 
 enum Dialog { Welcome, AfterWin, AfterLoss, Import, Upgrades, CheckIn };
 
@@ -62,7 +62,8 @@ Task<> UIDialogPopup::CheckDialogInMainMenu(int lastRaceRank) {
     if (playCount == 1 && IsUnseen("dia0")) return ShowOnce("dia0", Welcome);
     if (playCount == 2 && IsUnseen("dia1") && lastRaceRank >= 1)
         return ShowOnce("dia1", lastRaceRank == 1 ? AfterWin : AfterLoss);
-    if (me->GetCurrency(CurrencyType::CarKeyBronze)->Amount >= KeysForAnImport && IsUnseen("dia3"))
+    // The mentor says that the keys are enough to import a car, so they must pay for the class C import.
+    if (me->HasPrice(IAPData::GetData(IAPType::ChestBronzeKey)->Price) && IsUnseen("dia3"))
         return ShowOnce("dia3", Import);
     if (playCount == 10 && IsUnseen("dia5")) return ShowOnce("dia5", CheckIn);
     return {};

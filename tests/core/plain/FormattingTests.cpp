@@ -105,6 +105,10 @@ TEST(ConversionUtils, WritesDurations) {
                  {GetFormattedRemainingTime(now + 90s, now), "00:01:30"},
                  {GetFormattedRemainingTime2(now + 25h + 1min, now), "1d 1h 01m "},
                  {GetFormattedRemainingTime3(now + 25h + 1min, now), "1d 1h "},
+                 {GetFormattedRemainingTime3(now + 1h, now), "1h "},
+                 {GetFormattedRemainingTime3(now + 59min + 30s, now), "59m "},
+                 {GetFormattedRemainingTime3(now + 42s, now), "42s"},
+                 {GetFormattedRemainingTime3(now - 1s, now), ""},
                  {FormatFloat(12.5f), "12,50"},
                  {FormatFloat(3), "3"},
                  {FormatFloat(-0.5f), "-0,50"}});
