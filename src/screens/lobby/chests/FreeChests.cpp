@@ -1,8 +1,10 @@
 #include "screens/lobby/chests/FreeChests.h"
 
 #include "base/ScopeExit.h"
+#include "base/Text.h"
 #include "core/plain/ConversionUtils.h"
 #include "data/economy/ChestData.h"
+#include "data/texts/LocalizationData.h"
 #include "engine/scene/ComponentType.h"
 #include "player/UserManager.h"
 #include "screens/lobby/WatchVideo.h"
@@ -74,7 +76,8 @@ Task<> UIMainMenuWeeklyChestComponent::OnBtnWatch() {
     const float remaining = chestSaveData->GetRemainingTime(ServerManager::Now());
     if (remaining > 0)
         co_await UIController::Instance()->ShowInfoPopupAndWait(
-            "Nem telt még le az ido..\nHátra van: " + ConversionUtils::GetFormattedTime3(remaining, true, true));
+            text::Fill(LocalizationData::GetText("Chest_weekly_wait"),
+                       {ConversionUtils::GetFormattedTime3(remaining, true, true)}));
     else if (co_await WatchVideo(AdPlacement::WEEKLY_CHEST_VIDEO))
         co_await ServerManager::Instance()->RunCommand(ServerCmd::user_showChestVideo, {chestSaveData->Slot});
 }
@@ -86,7 +89,7 @@ Task<> UIMainMenuWeeklyChestComponent::OnBtnOpen() {
     if (UserManager::Me()->IsChestOpenableForFreeVideo(*chestSaveData->GetFreeChestData()))
         co_await ServerManager::Instance()->RunCommand(ServerCmd::user_buyChestForVideoCount, {chestSaveData->Slot});
     else
-        co_await UIController::Instance()->ShowInfoPopupAndWait("Nincs meg eleg video hozza...");
+        co_await UIController::Instance()->ShowInfoPopupAndWait(LocalizationData::GetText("Chest_weekly_videos"));
 }
 
 }  // namespace vx
