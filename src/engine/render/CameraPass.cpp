@@ -97,7 +97,8 @@ void Gather(std::vector<Item>& items, LayerMask layers, const Frustum& frustum, 
             const Shader* shader = standIn ? standIn : material->GetShader().Get();
             if (distance >= fogEnd && gapAlong >= fogEnd && shader && shader->IsHiddenByFog()) continue;
             int queue = material->Queue();
-            float depth = queue <= RenderQueue::LastOpaque ? distance : -centerDistance;
+            const bool isSolid = queue <= RenderQueue::LastOpaque || queue >= RenderQueue::LateSolid;
+            float depth = isSolid ? distance : -centerDistance;
             items.push_back({queue, depth, items.size(), renderer, part, material});
         }
     }

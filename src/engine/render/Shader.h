@@ -57,6 +57,9 @@ inline constexpr int Opaque = 2000;
 /// sorted as solid, for things that lay down their own depth before they blend.
 inline constexpr int LastOpaque = 2500;
 inline constexpr int Transparent = 3000;
+/// From here on, after all that blends, things are drawn near to far again: for things that lay down their own depth
+/// before they blend, which would hide whatever blends behind them and came later.
+inline constexpr int LateSolid = 3500;
 }  // namespace RenderQueue
 
 class Shader : public Object {

@@ -17,8 +17,10 @@ constexpr float MetresPerLightmap = 1000;
 /// A ghost is solid from this far away.
 constexpr float GhostFadeDistance = 15;
 constexpr float SolidFade = 0.95f;
-constexpr int SolidQueue = 2000;
-constexpr int GhostQueue = 2001;
+constexpr int SolidQueue = RenderQueue::Opaque;
+/// A ghost lays down its depth before it blends, so it comes after every blended thing: the player's plate, flames and
+/// shadow under a faint ghost close behind would be hidden by it otherwise.
+constexpr int GhostQueue = RenderQueue::LateSolid;
 constexpr float BlinkTime = 0.3f;
 constexpr float OpponentSpatialBlend = 0.85f;
 
@@ -118,8 +120,8 @@ void VehicleModel::SetGhostFade(float fade) {
     const bool solid = fade > SolidFade;
     for (const Ref<Material>& material : ghostMaterials) {
         material->SetFloat(ghostFade, fade);
-        // Shadows and halos are blended anyway, and keep their later place in the order.
-        if (material->Queue() > GhostQueue) continue;
+        // Shadows and halos are blended anyway, and keep their place in the order.
+        if (const int queue = material->Queue(); queue > RenderQueue::LastOpaque && queue != GhostQueue) continue;
         material->SetQueue(solid ? SolidQueue : GhostQueue);
         material->SetKeyword("GHOST", !solid);
     }

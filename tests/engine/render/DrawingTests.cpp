@@ -68,6 +68,18 @@ TEST_F(Drawing, WhatIsQueuedJustAfterTheSolidsBlendsOverTheSkyAndTheWorld) {
     Scenes::Clear();
 }
 
+// A ghost close behind a car lays down its depth in front of what blends on that car, like its plate's lettering.
+TEST_F(Drawing, WhatLaysDownItsDepthLateHidesNothingThatBlendsBehindIt) {
+    Provide(
+        {{"ghost.mat", "<Material shader='unlit' blend='alpha' depthWrite='true' queue='3500' _Color='0 0 1 0.5'/>"},
+         {"lettering.mat", "<Material shader='unlit' blend='alpha' _Color='0 1 0 1'/>"}});
+    Build(R"(<Model shape='Quad' material='ghost' scale='8' position='0 0 1'/>
+             <Model shape='Quad' material='lettering' position='0 0 3'/>
+             <Model shape='Quad' material='red' scale='8' position='0 0 5'/>)");
+    EXPECT_EQ(Seen(), "007F80");
+    EXPECT_EQ(Seen(0, 0.4f), "7F0080");
+}
+
 TEST_F(Drawing, CullsByLayerViewDistanceAndDisplacement) {
     auto draws = [] {
         Rendering::CaptureScreen();

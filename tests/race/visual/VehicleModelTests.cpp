@@ -97,7 +97,7 @@ TEST_F(VisualCar, AGhostFadesWithItsWheelsAsItNearsThePlayer) {
     const Ref<VehicleModel> ghost = Racer();
     ghost->GetActualWheels();
     ghost->InitGhost(true, player);
-    for (auto [z, fade, queue] : {std::tuple{7.5f, 0.5f, 2001}, {15.f, 1.f, 2000}}) {
+    for (auto [z, fade, queue] : {std::tuple{7.5f, 0.5f, RenderQueue::LateSolid}, {15.f, 1.f, RenderQueue::Opaque}}) {
         ghost->Owner()->SetPosition({0, 0, z});
         Run(1);
         for (const char* part : {"Body", "frontBaked"}) {
