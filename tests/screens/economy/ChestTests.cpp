@@ -79,6 +79,22 @@ TEST_F(Chests, AClickFinishesARevealAndTheNextOneMovesOn) {
             wait-gone UIChestOpenMenu 1)");
 }
 
+TEST_F(Chests, ShowTheLeagueBonusOnlyWhereTheTierGivesOne) {
+    Play("menu");
+    const auto league = UserManager::Me()->GetLeagueSaveData();
+    const auto car = UserManager::Me()->GetSelectedVehicle();
+    for (auto [tier, bonus] : {std::pair{LeagueTier::Tier1, ""}, {LeagueTier::Tier3, "+10%"}}) {
+        league->ActualTier = tier;
+        ShowChest({{}, {{car->Type, 1}}, {}});
+        Play("click UIChestOpenMenu/btnTap\nwait UIChestOpenMenu/uiChestRewardBlueprint 3\nrun 1.5");
+        const auto perk = drive::FindTarget("UIChestOpenMenu/goLeaguePerk");
+        EXPECT_EQ(perk != nullptr, *bonus != 0) << static_cast<int>(tier);
+        if (perk) Play(fmt::format("expect UIChestOpenMenu/txtLeaguePerk {}", bonus));
+        UIController::Instance()->ClosePanel<UIChestOpenMenu>();
+        Play("run 0.5");
+    }
+}
+
 TEST_F(Chests, AnEmptyOneCanBeClosed) {
     Play("menu");
     ShowChest({});

@@ -43,7 +43,10 @@ void UIChestOpenMenu::InitComponents() {
     const ArenaData* arena = ArenaData::GetData(reward.Arena);
     txtArena->SetActive(arena != nullptr);
     if (arena) Extensions::SetText(txtArena, arena->GetArenaNameForChest());
-    if (const LeagueTierData* tier = UserManager::Me()->GetLeagueSaveData()->GetLeagueTierData()) {
+    // The lowest tier adds nothing, and a bonus of +0% would only puzzle.
+    const LeagueTierData* tier = UserManager::Me()->GetLeagueSaveData()->GetLeagueTierData();
+    if (tier && tier->CardDropPercent > 0) {
+        Extensions::SetSprite(imgLeague, tier->Icon);
         txtLeaguePerk->SetText(fmt::format("+{}%", tier->CardDropPercent));
         hasLeaguePerk = true;
     }

@@ -36,7 +36,7 @@ private:
     Task<> ShowCloseComp();
 
     Ref<UIButton> btnTap;
-    Ref<Image> imgChest, imgChestOpened;
+    Ref<Image> imgChest, imgChestOpened, imgLeague;
     Ref<Text> txtChestName, txtArena, txtRemainingCount, txtLeaguePerk;
     Ref<UIChestOpenReward> uiChestReward;
     Ref<UIChestOpenRewardBlueprint> uiChestRewardBlueprint;
@@ -55,8 +55,8 @@ private:
     double skipTime = 0;
 
     BOOST_DESCRIBE_CLASS(UIChestOpenMenu, (UIPanelBase), (), (),
-                         (btnTap, imgChest, imgChestOpened, txtChestName, txtArena, txtRemainingCount, txtLeaguePerk,
-                          uiChestReward, uiChestRewardBlueprint, uiCustomizationItem, trCurrencyFXStart,
+                         (btnTap, imgChest, imgChestOpened, imgLeague, txtChestName, txtArena, txtRemainingCount,
+                          txtLeaguePerk, uiChestReward, uiChestRewardBlueprint, uiCustomizationItem, trCurrencyFXStart,
                           trCurrencyFXEnd, goLeaguePerk, goClose))
 };
 
