@@ -53,6 +53,8 @@ class ShowroomRole {
 public:
     virtual ~ShowroomRole() = default;
     virtual void NeedRendering(bool needed) = 0;
+    /// While a popup's cover hides it, it need not be drawn afresh.
+    virtual void HoldStill(bool still) = 0;
 };
 
 }  // namespace vx

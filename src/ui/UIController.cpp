@@ -212,6 +212,7 @@ void UIController::RemoveAllStuckedPanels() {
 
 void UIController::OnUpdate(float deltaTime) {
     if (isShut) return;
+    HoldShowroomStill();
     Tick(deltaTime);
     if (Input::WasKeyReleased(Key::Escape)) GoBack();
 }

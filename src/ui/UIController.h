@@ -198,6 +198,8 @@ private:
     void Tick(float deltaTime);
     void GoBack();
     void RefreshBackground();
+    /// Keeps the showroom's last picture while a popup's cover all but hides it, which saves drawing it.
+    void HoldShowroomStill();
     Task<> ShowOffersAndNews();
     Task<> ShowUncovered(std::string className, Ref<VehicleSaveData> car, std::vector<Ref<UIPanelBase>> hidden);
     void HideMainMenuGUI();

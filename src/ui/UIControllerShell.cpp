@@ -4,6 +4,7 @@
 #include "base/ScopeExit.h"
 #include "engine/anim/Tween.h"
 #include "engine/gui/GuiRect.h"
+#include "engine/gui/widgets/Plate.h"
 #include "player/rows/VehicleSaveData.h"
 #include "ui/UIController.h"
 #include "ui/cards/UICarBlueprint.h"
@@ -15,6 +16,19 @@ namespace {
 
 constexpr float DarkBackgroundShare = 0.7f;
 constexpr float BackgroundBlendSeconds = 0.5f;
+/// Behind a cover at least this opaque, too little of the showroom shows for anyone to see it move.
+constexpr float HidingOpacity = 0.8f;
+
+/// How much of what lies behind a popup its cover hides, from 0 to 1, as it is drawn now.
+float CoverOpacity(const UIPanelBase& popup) {
+    const Ref<SceneObject> cover = popup.Owner()->Find("cover");
+    const Ref<Plate> plate = cover ? cover->GetComponent<Plate>() : nullptr;
+    if (!plate || !cover->IsActive()) return 0;
+    float opacity = plate->GetColor().a;
+    for (const SceneObject* at = cover.Get(); at; at = at->Parent())
+        if (const auto rect = at->GetComponent<GuiRect>()) opacity *= rect->Alpha();
+    return opacity;
+}
 
 }  // namespace
 
@@ -74,6 +88,14 @@ void UIController::SetCarRendering(bool needed) {
     wantsCarRendering = needed;
     if (const auto current = showroom.Lock()) current->NeedRendering(needed);
     RefreshBackground();
+}
+
+void UIController::HoldShowroomStill() {
+    const auto current = showroom.Lock();
+    if (!current) return;
+    current->HoldStill(std::ranges::any_of(panels, [](const auto& panel) {
+        return panel.IsAlive() && panel->IsPopup && panel->IsShown() && CoverOpacity(*panel) >= HidingOpacity;
+    }));
 }
 
 void UIController::RefreshBackground() {

@@ -40,10 +40,27 @@ Ref<Camera> Camera::Main() {
 }
 
 void Camera::Render(const Ref<Shader>& standIn) {
+    // One that draws over what is there has no picture of its own to keep.
+    if (!isStill || standIn || Clear == ClearMode::Depth) return RenderInto(Target, standIn);
+    const Vec2 size = glm::round(PixelSize());
+    if (!stillPicture || Vec2(stillPicture->Width(), stillPicture->Height()) != size) {
+        stillPicture = RenderTexture::Create(static_cast<int>(size.x), static_cast<int>(size.y), {.Depth = true});
+        RenderInto(stillPicture, nullptr);
+    }
+    Gpu::Blit(stillPicture, Target);
+}
+
+void Camera::HoldStill(bool still) {
+    isStill = still;
+    if (!still) stillPicture = nullptr;
+}
+
+void Camera::RenderInto(const Ref<RenderTexture>& destination, const Ref<Shader>& standIn) {
     const auto& components = Owner()->Components();
     size_t effect = standIn ? components.size() : NextEffect(*Owner(), 0);
-    if (effect == components.size() && (Target || Samples() == 1)) {
-        Gpu::SetTarget(Target);
+    const bool isDirect = destination == Target ? Target || Samples() == 1 : Samples() == 1;
+    if (effect == components.size() && isDirect) {
+        Gpu::SetTarget(destination);
         DrawCameraPass(*this, standIn.Get());
         return;
     }
@@ -53,11 +70,11 @@ void Camera::Render(const Ref<Shader>& standIn) {
     Gpu::SetTarget(picture);
     if (Clear == ClearMode::Depth) Gpu::Clear(Background, false);
     DrawCameraPass(*this, standIn.Get());
-    if (effect == components.size()) Gpu::Blit(picture, Target);
+    if (effect == components.size()) Gpu::Blit(picture, destination);
     while (effect < components.size()) {
         Ref<CameraEffect> current = components[effect].As<CameraEffect>();
         effect = NextEffect(*Owner(), effect + 1);
-        Ref<RenderTexture> result = effect < components.size() ? RenderTexture::Borrow(width, height) : Target;
+        Ref<RenderTexture> result = effect < components.size() ? RenderTexture::Borrow(width, height) : destination;
         current->Apply(picture, result);
         picture = result;
     }
@@ -114,6 +131,7 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     std::erase(runningCameras, this);
+    stillPicture = nullptr;
 }
 
 void Camera::OnLoaded() {

@@ -37,6 +37,10 @@ public:
     void Render(const Ref<Shader>& standIn = nullptr);
     /// Takes over all of the other's settings, and its place in the world.
     void CopyFrom(const Camera& other);
+    /// While held, the camera shows the picture that it drew last again instead of drawing the scene: for a view that
+    /// something all but opaque covers, in which no change could be seen. It draws afresh once let go.
+    void HoldStill(bool still);
+    bool IsHeldStill() const { return isStill; }
 
     /// One of the pictures in which it draws before its effects, from the pool that it borrows them from.
     Ref<RenderTexture> BorrowPicture() const;
@@ -55,6 +59,11 @@ public:
 
 private:
     int Samples() const;
+    void RenderInto(const Ref<RenderTexture>& destination, const Ref<Shader>& standIn);
+
+    bool isStill = false;
+    /// What it drew as it was held still, at the size of its target then.
+    Ref<RenderTexture> stillPicture;
 
     BOOST_DESCRIBE_CLASS(Camera, (Component),
                          (FieldOfView, NearClip, FarClip, Orthographic, OrthographicSize, LensShift, CullingMask, Clear,

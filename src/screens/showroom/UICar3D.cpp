@@ -54,6 +54,7 @@ void UICar3D::OnDisable() {
 }
 
 void UICar3D::OnUpdate(float deltaTime) {
+    if (Camera->IsHeldStill()) return;
     UpdateCameraTransition(std::min(EasingRate * deltaTime, MostEasingInAFrame), false);
 }
 

@@ -40,6 +40,8 @@ public:
 
     void SetCameraTarget(CameraTargetType target, bool instant = false);
     void NeedRendering(bool on) override { Camera->SetEnabled(on); }
+    /// The camera keeps its picture, and stops where it is, so that it goes on from there when let go.
+    void HoldStill(bool still) override { Camera->HoldStill(still); }
     void AllowAutoRotation(bool on, float speed);
     /// While off, the pivot stays as it was dragged.
     void AllowAutoRotationSwing(bool on) { autoRotationSwing = on; }

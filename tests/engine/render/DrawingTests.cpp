@@ -228,6 +228,24 @@ TEST_F(Drawing, TexturesStayUprightThroughTargetsAndEffects) {
     }
 }
 
+TEST_F(Drawing, ACameraHeldStillShowsWhatItDrewThenUntilLetGoOrTheScreenChangesSize) {
+    Ref<SceneObject> scene = Build("<Model shape='Quad' material='red' scale='4'/>");
+    camera->HoldStill(true);
+    EXPECT_EQ(Seen(), "FF0000");
+    scene->DestroyNow();
+    scene = Build("<Model shape='Quad' material='green' scale='4'/>");
+    EXPECT_EQ(Seen(), "FF0000");
+    camera->HoldStill(false);
+    EXPECT_EQ(Seen(), "00FF00");
+
+    camera->HoldStill(true);
+    EXPECT_EQ(Seen(), "00FF00");
+    scene->DestroyNow();
+    Build("<Model shape='Quad' material='red' scale='4'/>");
+    Screen::SetSize(Side / 2, Side / 2);
+    EXPECT_EQ(Seen(), "FF0000");
+}
+
 TEST_F(Drawing, AStandInShaderDrawsCoverageWithSmoothEdges) {
     Build("<Model shape='Quad' material='green' rotation='0 0 30' scale='2'/>");
     camera->Background = Color::Clear;

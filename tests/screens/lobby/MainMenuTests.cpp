@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "player/UserManager.h"
 #include "screens/lobby/hub/MissionNews.h"
 #include "screens/lobby/hub/OffersAndNews.h"
@@ -31,6 +32,21 @@ TEST(MainMenu, TheMissionBannerPlaysAgainAfterItWasInterrupted) {
     game.Play("menu\nclick UIMainMenu/btnRace\nwait UIArenaMenu\nrun 4");
     LocalUserData::LastShowedDailyMissionSeed.Set("");
     game.Play("key Escape\nwait UIMainMenu/goBanner 1");
+}
+
+TEST(MainMenu, TheShowroomIsHeldStillOnlyWhileAPopupsCoverIsWhollyIn) {
+    test::TestGame game;
+    game.Play("menu");
+    const Ref<Camera> showroom = Camera::Main();
+    ASSERT_TRUE(showroom);
+    EXPECT_FALSE(showroom->IsHeldStill());
+    game.Play("click UITopBar/btnMessages\nwait UIMessagesPopup\nrun 0.5");
+    EXPECT_TRUE(showroom->IsHeldStill());
+    // It moves again as soon as the cover begins to leave, and not only once the popup has gone.
+    game.Play("key Escape\nrun 0.05");
+    EXPECT_FALSE(showroom->IsHeldStill());
+    game.Play("wait-gone UIMessagesPopup\nclick UIMainMenu/btnRace\nwait UIArenaMenu\nrun 0.5");
+    EXPECT_FALSE(showroom->IsHeldStill());
 }
 
 TEST(OffersAndNews, TheArenaOfferComesEveryFifthTime) {
