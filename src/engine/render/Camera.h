@@ -41,6 +41,8 @@ public:
     /// something all but opaque covers, in which no change could be seen. It draws afresh once let go.
     void HoldStill(bool still);
     bool IsHeldStill() const { return isStill; }
+    /// Held still, it draws the scene once more at its next frame, and keeps that picture.
+    void RedrawStill() { stillPicture = nullptr; }
 
     /// One of the pictures in which it draws before its effects, from the pool that it borrows them from.
     Ref<RenderTexture> BorrowPicture() const;

@@ -80,22 +80,27 @@ Ref<VehicleModel> UICar3D::ModelIn(int slot) const {
 
 void UICar3D::SetCarItems(const VehicleSaveData& row, int slot) {
     if (const Ref<VehicleModel> model = ModelIn(slot)) model->SetCarItems(row);
+    Camera->RedrawStill();
 }
 
 void UICar3D::SetCarColor(Color color, int slot) {
     if (const Ref<VehicleModel> model = ModelIn(slot)) model->SetCarColor(color);
+    Camera->RedrawStill();
 }
 
 void UICar3D::SetCarVinyl(const AssetData* vinyl, int slot) {
     if (const Ref<VehicleModel> model = ModelIn(slot)) model->SetCarVinyl(vinyl);
+    Camera->RedrawStill();
 }
 
 void UICar3D::SetCarWheel(const AssetData* wheel, int slot) {
     if (const Ref<VehicleModel> model = ModelIn(slot)) model->SetCarWheel(wheel);
+    Camera->RedrawStill();
 }
 
 void UICar3D::ShowCar(bool show, int slot) {
     if (HasSlot(slot) && slots[slot].Car) slots[slot].Car->SetActive(show);
+    Camera->RedrawStill();
 }
 
 void UICar3D::DestroyCar(int slot) {
@@ -104,6 +109,7 @@ void UICar3D::DestroyCar(int slot) {
         if (slots[i].Car) slots[i].Car->DestroyNow();
         slots[i] = {};
     }
+    Camera->RedrawStill();
 }
 
 void UICar3D::DestroyCarOpponents() {

@@ -40,7 +40,8 @@ public:
 
     void SetCameraTarget(CameraTargetType target, bool instant = false);
     void NeedRendering(bool on) override { Camera->SetEnabled(on); }
-    /// The camera keeps its picture, and stops where it is, so that it goes on from there when let go.
+    /// The camera keeps its picture, and stops where it is, so that it goes on from there when let go. A change of
+    /// the cars is drawn even then.
     void HoldStill(bool still) override { Camera->HoldStill(still); }
     void AllowAutoRotation(bool on, float speed);
     /// While off, the pivot stays as it was dragged.

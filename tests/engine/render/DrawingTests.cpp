@@ -228,22 +228,28 @@ TEST_F(Drawing, TexturesStayUprightThroughTargetsAndEffects) {
     }
 }
 
-TEST_F(Drawing, ACameraHeldStillShowsWhatItDrewThenUntilLetGoOrTheScreenChangesSize) {
+TEST_F(Drawing, ACameraHeldStillShowsWhatItLastDrewUntilToldOrLetGoOrTheScreenChangesSize) {
     Ref<SceneObject> scene = Build("<Model shape='Quad' material='red' scale='4'/>");
+    const auto replace = [&](const char* material) {
+        scene->DestroyNow();
+        scene = Build(fmt::format("<Model shape='Quad' material='{}' scale='4'/>", material));
+    };
     camera->HoldStill(true);
     EXPECT_EQ(Seen(), "FF0000");
-    scene->DestroyNow();
-    scene = Build("<Model shape='Quad' material='green' scale='4'/>");
+    replace("green");
     EXPECT_EQ(Seen(), "FF0000");
-    camera->HoldStill(false);
+    camera->RedrawStill();
     EXPECT_EQ(Seen(), "00FF00");
+    replace("red");
+    EXPECT_EQ(Seen(), "00FF00");
+    camera->HoldStill(false);
+    EXPECT_EQ(Seen(), "FF0000");
 
     camera->HoldStill(true);
-    EXPECT_EQ(Seen(), "00FF00");
-    scene->DestroyNow();
-    Build("<Model shape='Quad' material='red' scale='4'/>");
-    Screen::SetSize(Side / 2, Side / 2);
     EXPECT_EQ(Seen(), "FF0000");
+    replace("green");
+    Screen::SetSize(Side / 2, Side / 2);
+    EXPECT_EQ(Seen(), "00FF00");
 }
 
 TEST_F(Drawing, AStandInShaderDrawsCoverageWithSmoothEdges) {
