@@ -237,12 +237,16 @@ void SceneObject::MarkMoved() {
     for (const auto& child : children) child->MarkMoved();
 }
 
-const Mat4& SceneObject::LocalToWorld() const {
-    if (std::exchange(moved, false)) {
-        localToWorld = Trs(localPosition, localRotation, localScale);
-        if (parent) localToWorld = parent->LocalToWorld() * localToWorld;
+const SceneObject::Placement& SceneObject::World() const {
+    if (!std::exchange(moved, false)) return world;
+    world = {Trs(localPosition, localRotation, localScale), localRotation, localScale};
+    if (parent) {
+        const Placement& above = parent->World();
+        world.LocalToWorld = above.LocalToWorld * world.LocalToWorld;
+        world.Rotation = above.Rotation * localRotation;
+        world.Scale = above.Scale * localScale;
     }
-    return localToWorld;
+    return world;
 }
 
 Mat4 SceneObject::WorldToLocal() const {
