@@ -18,6 +18,7 @@ public:
     PhysicsWorld() {
         Boxes.reserve(Room);
         bodies.reserve(Room);
+        sweep.reserve(Room);
         contacts.reserve(Room);
         previous.reserve(Room);
     }
@@ -91,15 +92,36 @@ private:
         }
     }
 
+    /// Sweeps along the axis in which the boxes spread furthest, so that only the pairs that meet along it are tested
+    /// further, and sorts what it finds by key.
     void FindContacts() {
-        for (auto a = bodies.begin(); a != bodies.end(); ++a) {
-            for (auto b = a + 1; b != bodies.end(); ++b) {
-                if (!(a->Listens || b->Listens) || !a->Swept.Intersects(b->Swept)) continue;
-                PairKey key(a->Collider->order, b->Collider->order);
-                if (a->Box.TouchedOnTheWay(b->Box, WasTouching(key) ? Vec3() : a->Travel - b->Travel))
-                    contacts.push_back({key, a->Collider, b->Collider});
-            }
+        const int axis = WidestAxis();
+        sweep.clear();
+        for (uint32_t i = 0; i < bodies.size(); ++i)
+            // A box with no extent that can be compared meets nothing.
+            if (bodies[i].Swept.Min[axis] <= bodies[i].Swept.Max[axis]) sweep.push_back(i);
+        std::ranges::sort(sweep, {}, [&](uint32_t i) { return bodies[i].Swept.Min[axis]; });
+        for (auto first = sweep.begin(); first != sweep.end(); ++first) {
+            const float reach = bodies[*first].Swept.Max[axis];
+            for (auto second = first + 1; second != sweep.end() && bodies[*second].Swept.Min[axis] <= reach; ++second)
+                TestPair(bodies[std::min(*first, *second)], bodies[std::max(*first, *second)]);
         }
+        std::ranges::sort(contacts, {}, &Contact::Key);
+    }
+
+    int WidestAxis() const {
+        Bounds all;
+        for (const Body& body : bodies) all.Encapsulate(body.Swept);
+        const Vec3 spread = all.Size();
+        return spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
+    }
+
+    /// The earlier box of the two in the order comes first.
+    void TestPair(const Body& a, const Body& b) {
+        if (!(a.Listens || b.Listens) || !a.Swept.Intersects(b.Swept)) return;
+        PairKey key(a.Collider->order, b.Collider->order);
+        if (a.Box.TouchedOnTheWay(b.Box, WasTouching(key) ? Vec3() : a.Travel - b.Travel))
+            contacts.push_back({key, a.Collider, b.Collider});
     }
 
     bool WasTouching(const PairKey& key) const { return std::ranges::binary_search(previous, key, {}, &Contact::Key); }
@@ -128,6 +150,8 @@ private:
     }
 
     std::vector<Body> bodies;
+    /// Indexes into `bodies`, by where their swept bounds begin along the axis of the sweep.
+    std::vector<uint32_t> sweep;
     /// Both are sorted by key.
     std::vector<Contact> contacts;
     std::vector<Contact> previous;
