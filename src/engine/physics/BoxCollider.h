@@ -33,12 +33,15 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnComponentsChanged() override;
 
 private:
     friend class PhysicsWorld;
 
     std::optional<Vec3> lastCenter;
     uint64_t order = 0;
+    /// Whether a component of the object hears of its contacts.
+    bool hasListener = false;
 
     BOOST_DESCRIBE_CLASS(BoxCollider, (Component), (Center, Size), (), ())
 };

@@ -87,8 +87,7 @@ private:
             collider->lastCenter = box.Center;
             Bounds swept = box.AlignedBounds();
             swept.Encapsulate(Bounds{swept.Min - travel, swept.Max - travel});
-            bodies.push_back(
-                {collider, box, travel, swept, static_cast<bool>(collider->GetComponent<TriggerListener>())});
+            bodies.push_back({collider, box, travel, swept, collider->hasListener});
         }
     }
 
@@ -177,7 +176,12 @@ OrientedBox BoxCollider::WorldBox() const {
 }
 
 void BoxCollider::OnEnable() {
+    OnComponentsChanged();
     PhysicsWorld::Instance().Add(*this);
+}
+
+void BoxCollider::OnComponentsChanged() {
+    hasListener = static_cast<bool>(GetComponent<TriggerListener>());
 }
 
 void BoxCollider::OnDisable() {

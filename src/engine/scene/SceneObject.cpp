@@ -165,6 +165,11 @@ void SceneObject::NotifyChildrenChanged() {
         if (components[i]->running) components[i]->Call(&Component::OnChildrenChanged);
 }
 
+void SceneObject::NotifyComponentsChanged() {
+    for (size_t i = 0; i < components.size(); ++i)
+        if (components[i]->running) components[i]->Call(&Component::OnComponentsChanged);
+}
+
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (parent && parent->IsWithin(ancestor));
 }
@@ -262,6 +267,7 @@ void SceneObject::Attach(const Ref<Component>& component) {
     }
     components.push_back(component);
     component->RefreshRunning();
+    NotifyComponentsChanged();
 }
 
 }  // namespace vx

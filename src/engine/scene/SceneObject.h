@@ -163,6 +163,7 @@ private:
     void MarkMoved();
     const Placement& World() const;
     void NotifyChildrenChanged();
+    void NotifyComponentsChanged();
 
     std::string name;
     SceneObject* parent = nullptr;
