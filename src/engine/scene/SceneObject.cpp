@@ -238,19 +238,24 @@ void SceneObject::SetPositionAndRotation(Vec3 position, Quat rotation) {
 }
 
 void SceneObject::MarkMoved() {
-    if (std::exchange(moved, true)) return;  // Then all under it are marked already.
+    if (moved && turned) return;  // Then all under it are marked already.
+    moved = turned = true;
     for (const auto& child : children) child->MarkMoved();
 }
 
-const SceneObject::Placement& SceneObject::World() const {
+const SceneObject::Placement& SceneObject::Placed() const {
+    static uint64_t lastStamp = 0;
     if (!std::exchange(moved, false)) return world;
-    world = {Trs(localPosition, localRotation, localScale), localRotation, localScale};
-    if (parent) {
-        const Placement& above = parent->World();
-        world.LocalToWorld = above.LocalToWorld * world.LocalToWorld;
-        world.Rotation = above.Rotation * localRotation;
-        world.Scale = above.Scale * localScale;
-    }
+    world.LocalToWorld = Trs(localPosition, localRotation, localScale);
+    if (parent) world.LocalToWorld = parent->Placed().LocalToWorld * world.LocalToWorld;
+    world.Stamp = ++lastStamp;
+    return world;
+}
+
+const SceneObject::Placement& SceneObject::Turned() const {
+    if (!std::exchange(turned, false)) return world;
+    world.Rotation = parent ? parent->Turned().Rotation * localRotation : localRotation;
+    world.Scale = parent ? parent->Turned().Scale * localScale : localScale;
     return world;
 }
 
