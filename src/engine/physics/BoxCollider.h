@@ -25,7 +25,8 @@ public:
     Vec3 Center;
     Vec3 Size{1};
 
-    OrientedBox WorldBox() const;
+    /// Kept until the object moves or the box is changed.
+    const OrientedBox& WorldBox() const;
     Bounds WorldBounds() const { return WorldBox().AlignedBounds(); }
     /// Says that the move since the last step was a jump, which touches nothing on the way. Switching a box on does
     /// the same, and so does a move longer than `Physics::LongestSweep`.
@@ -38,6 +39,14 @@ public:
 private:
     friend class PhysicsWorld;
 
+    struct Placed {
+        OrientedBox Box;
+        /// What it was worked out from.
+        uint64_t Stamp = 0;
+        Vec3 Center, Size;
+    };
+
+    mutable Placed world;
     std::optional<Vec3> lastCenter;
     uint64_t order = 0;
     /// Whether a component of the object hears of its contacts.

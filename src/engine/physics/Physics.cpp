@@ -72,6 +72,12 @@ private:
         bool Listens;
     };
 
+    struct Span {
+        float From, To;
+        /// Its index in `bodies`.
+        uint32_t Body;
+    };
+
     struct Contact {
         PairKey Key;
         WeakRef<BoxCollider> First;
@@ -96,15 +102,15 @@ private:
     void FindContacts() {
         const int axis = WidestAxis();
         sweep.clear();
-        for (uint32_t i = 0; i < bodies.size(); ++i)
+        for (uint32_t i = 0; i < bodies.size(); ++i) {
+            const Bounds& swept = bodies[i].Swept;
             // A box with no extent that can be compared meets nothing.
-            if (bodies[i].Swept.Min[axis] <= bodies[i].Swept.Max[axis]) sweep.push_back(i);
-        std::ranges::sort(sweep, {}, [&](uint32_t i) { return bodies[i].Swept.Min[axis]; });
-        for (auto first = sweep.begin(); first != sweep.end(); ++first) {
-            const float reach = bodies[*first].Swept.Max[axis];
-            for (auto second = first + 1; second != sweep.end() && bodies[*second].Swept.Min[axis] <= reach; ++second)
-                TestPair(bodies[std::min(*first, *second)], bodies[std::max(*first, *second)]);
+            if (swept.Min[axis] <= swept.Max[axis]) sweep.push_back({swept.Min[axis], swept.Max[axis], i});
         }
+        std::ranges::sort(sweep, {}, &Span::From);
+        for (auto first = sweep.begin(); first != sweep.end(); ++first)
+            for (auto second = first + 1; second != sweep.end() && second->From <= first->To; ++second)
+                TestPair(bodies[std::min(first->Body, second->Body)], bodies[std::max(first->Body, second->Body)]);
         std::ranges::sort(contacts, {}, &Contact::Key);
     }
 
@@ -149,8 +155,8 @@ private:
     }
 
     std::vector<Body> bodies;
-    /// Indexes into `bodies`, by where their swept bounds begin along the axis of the sweep.
-    std::vector<uint32_t> sweep;
+    /// Where the bodies' swept bounds lie along the axis of the sweep, by where they begin.
+    std::vector<Span> sweep;
     /// Both are sorted by key.
     std::vector<Contact> contacts;
     std::vector<Contact> previous;
@@ -171,8 +177,13 @@ namespace {
 
 VX_COMPONENT(BoxCollider);
 
-OrientedBox BoxCollider::WorldBox() const {
-    return OrientedBox::From(Owner()->TransformPoint(Center), Size * Owner()->Scale() * 0.5f, Owner()->Rotation());
+const OrientedBox& BoxCollider::WorldBox() const {
+    const SceneObject& object = *Owner();
+    const uint64_t stamp = object.PlaceStamp();
+    if (stamp != world.Stamp || Center != world.Center || Size != world.Size)
+        world = {OrientedBox::From(object.TransformPoint(Center), Size * object.Scale() * 0.5f, object.Rotation()),
+                 stamp, Center, Size};
+    return world.Box;
 }
 
 void BoxCollider::OnEnable() {
