@@ -25,9 +25,9 @@ public:
     Vec3 Center;
     Vec3 Size{1};
 
-    /// Kept until the object moves or the box is changed.
-    const OrientedBox& WorldBox() const;
-    Bounds WorldBounds() const { return WorldBox().AlignedBounds(); }
+    /// Both are kept until the object moves or the box is changed.
+    const OrientedBox& WorldBox() const { return Place().Box; }
+    const Bounds& WorldBounds() const { return Place().Bounds; }
     /// Says that the move since the last step was a jump, which touches nothing on the way. Switching a box on does
     /// the same, and so does a move longer than `Physics::LongestSweep`.
     void MarkJump() { lastCenter.reset(); }
@@ -41,10 +41,13 @@ private:
 
     struct Placed {
         OrientedBox Box;
+        vx::Bounds Bounds;
         /// What it was worked out from.
         uint64_t Stamp = 0;
         Vec3 Center, Size;
     };
+
+    const Placed& Place() const;
 
     mutable Placed world;
     std::optional<Vec3> lastCenter;

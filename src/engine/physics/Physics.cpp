@@ -87,11 +87,11 @@ private:
     void Survey() {
         bodies.clear();
         for (BoxCollider* collider : Boxes) {
-            OrientedBox box = collider->WorldBox();
+            const OrientedBox& box = collider->WorldBox();
             Vec3 travel = box.Center - collider->lastCenter.value_or(box.Center);
             if (glm::length(travel) > Physics::LongestSweep) travel = {};
             collider->lastCenter = box.Center;
-            Bounds swept = box.AlignedBounds();
+            Bounds swept = collider->WorldBounds();
             swept.Encapsulate(Bounds{swept.Min - travel, swept.Max - travel});
             bodies.push_back({collider, box, travel, swept, collider->hasListener});
         }
@@ -177,13 +177,17 @@ namespace {
 
 VX_COMPONENT(BoxCollider);
 
-const OrientedBox& BoxCollider::WorldBox() const {
+const BoxCollider::Placed& BoxCollider::Place() const {
     const SceneObject& object = *Owner();
     const uint64_t stamp = object.PlaceStamp();
-    if (stamp != world.Stamp || Center != world.Center || Size != world.Size)
-        world = {OrientedBox::From(object.TransformPoint(Center), Size * object.Scale() * 0.5f, object.Rotation()),
-                 stamp, Center, Size};
-    return world.Box;
+    if (stamp != world.Stamp || Center != world.Center || Size != world.Size) {
+        world.Box = OrientedBox::From(object.TransformPoint(Center), Size * object.Scale() * 0.5f, object.Rotation());
+        world.Bounds = world.Box.AlignedBounds();
+        world.Stamp = stamp;
+        world.Center = Center;
+        world.Size = Size;
+    }
+    return world;
 }
 
 void BoxCollider::OnEnable() {
