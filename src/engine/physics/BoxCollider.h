@@ -25,20 +25,35 @@ public:
     Vec3 Center;
     Vec3 Size{1};
 
-    OrientedBox WorldBox() const;
-    Bounds WorldBounds() const { return WorldBox().AlignedBounds(); }
+    /// Both are kept until the object moves or the box is changed.
+    const OrientedBox& WorldBox() const { return Place().Box; }
+    const Bounds& WorldBounds() const { return Place().Bounds; }
     /// Says that the move since the last step was a jump, which touches nothing on the way. Switching a box on does
     /// the same, and so does a move longer than `Physics::LongestSweep`.
     void MarkJump() { lastCenter.reset(); }
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnComponentsChanged() override;
 
 private:
     friend class PhysicsWorld;
 
+    struct Placed {
+        OrientedBox Box;
+        vx::Bounds Bounds;
+        /// What it was worked out from.
+        uint64_t Stamp = 0;
+        Vec3 Center, Size;
+    };
+
+    const Placed& Place() const;
+
+    mutable Placed world;
     std::optional<Vec3> lastCenter;
     uint64_t order = 0;
+    /// Whether a component of the object hears of its contacts.
+    bool hasListener = false;
 
     BOOST_DESCRIBE_CLASS(BoxCollider, (Component), (Center, Size), (), ())
 };

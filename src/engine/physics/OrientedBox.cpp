@@ -44,15 +44,39 @@ Vec3 OrientedBox::ClosestPoint(Vec3 point) const {
 bool OrientedBox::TouchedOnTheWay(const OrientedBox& other, Vec3 travel) const {
     // Separating axes, with time running backwards from now (0) to the start of the way (1).
     Span together{0, 1};
-    auto meetAlong = [&](Vec3 axis) {
-        if (glm::dot(axis, axis) < 1e-6f) return true;
-        return together.Narrow(glm::dot(Center - other.Center, axis), -glm::dot(travel, axis),
-                               Reach(*this, axis) + Reach(other, axis));
+    const Vec3 offset = Center - other.Center;
+    auto meetAlong = [&](Vec3 axis, float lengthSquared, float reach) {
+        if (lengthSquared < 1e-6f) return true;
+        return together.Narrow(glm::dot(offset, axis), -glm::dot(travel, axis), reach);
+    };
+    auto meetAcross = [&](Vec3 axis) {
+        return meetAlong(axis, glm::dot(axis, axis), Reach(*this, axis) + Reach(other, axis));
+    };
+    // Along the boxes' own axes the reaches are made of the axes' turns onto one another, worked out once. A dot
+    // product gives the same number either way round, so these are the very numbers that `Reach` would give.
+    std::array<std::array<float, 3>, 3> ownTurns, theirTurns, crossTurns;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            ownTurns[i][j] = j < i ? ownTurns[j][i] : glm::dot(Axes[i], Axes[j]);
+            theirTurns[i][j] = j < i ? theirTurns[j][i] : glm::dot(other.Axes[i], other.Axes[j]);
+            crossTurns[i][j] = glm::dot(Axes[i], other.Axes[j]);
+        }
+    auto reachOf = [](Vec3 extents, float x, float y, float z) {
+        float reach = 0;
+        reach += extents[0] * std::abs(x);
+        reach += extents[1] * std::abs(y);
+        reach += extents[2] * std::abs(z);
+        return reach;
     };
     for (int i = 0; i < 3; ++i) {
-        if (!meetAlong(Axes[i]) || !meetAlong(other.Axes[i])) return false;
+        const float ownReach = reachOf(Extents, ownTurns[0][i], ownTurns[1][i], ownTurns[2][i]) +
+                               reachOf(other.Extents, crossTurns[i][0], crossTurns[i][1], crossTurns[i][2]);
+        if (!meetAlong(Axes[i], ownTurns[i][i], ownReach)) return false;
+        const float theirReach = reachOf(Extents, crossTurns[0][i], crossTurns[1][i], crossTurns[2][i]) +
+                                 reachOf(other.Extents, theirTurns[0][i], theirTurns[1][i], theirTurns[2][i]);
+        if (!meetAlong(other.Axes[i], theirTurns[i][i], theirReach)) return false;
         for (const Vec3& theirs : other.Axes)
-            if (!meetAlong(glm::cross(Axes[i], theirs))) return false;
+            if (!meetAcross(glm::cross(Axes[i], theirs))) return false;
     }
     return together.From == 0 || together.To < 1;
 }

@@ -18,6 +18,7 @@ public:
     PhysicsWorld() {
         Boxes.reserve(Room);
         bodies.reserve(Room);
+        sweep.reserve(Room);
         contacts.reserve(Room);
         previous.reserve(Room);
     }
@@ -71,6 +72,12 @@ private:
         bool Listens;
     };
 
+    struct Span {
+        float From, To;
+        /// Its index in `bodies`.
+        uint32_t Body;
+    };
+
     struct Contact {
         PairKey Key;
         WeakRef<BoxCollider> First;
@@ -80,26 +87,46 @@ private:
     void Survey() {
         bodies.clear();
         for (BoxCollider* collider : Boxes) {
-            OrientedBox box = collider->WorldBox();
+            const OrientedBox& box = collider->WorldBox();
             Vec3 travel = box.Center - collider->lastCenter.value_or(box.Center);
             if (glm::length(travel) > Physics::LongestSweep) travel = {};
             collider->lastCenter = box.Center;
-            Bounds swept = box.AlignedBounds();
+            Bounds swept = collider->WorldBounds();
             swept.Encapsulate(Bounds{swept.Min - travel, swept.Max - travel});
-            bodies.push_back(
-                {collider, box, travel, swept, static_cast<bool>(collider->GetComponent<TriggerListener>())});
+            bodies.push_back({collider, box, travel, swept, collider->hasListener});
         }
     }
 
+    /// Sweeps along the axis in which the boxes spread furthest, so that only the pairs that meet along it are tested
+    /// further, and sorts what it finds by key.
     void FindContacts() {
-        for (auto a = bodies.begin(); a != bodies.end(); ++a) {
-            for (auto b = a + 1; b != bodies.end(); ++b) {
-                if (!(a->Listens || b->Listens) || !a->Swept.Intersects(b->Swept)) continue;
-                PairKey key(a->Collider->order, b->Collider->order);
-                if (a->Box.TouchedOnTheWay(b->Box, WasTouching(key) ? Vec3() : a->Travel - b->Travel))
-                    contacts.push_back({key, a->Collider, b->Collider});
-            }
+        const int axis = WidestAxis();
+        sweep.clear();
+        for (uint32_t i = 0; i < bodies.size(); ++i) {
+            const Bounds& swept = bodies[i].Swept;
+            // A box with no extent that can be compared meets nothing.
+            if (swept.Min[axis] <= swept.Max[axis]) sweep.push_back({swept.Min[axis], swept.Max[axis], i});
         }
+        std::ranges::sort(sweep, {}, &Span::From);
+        for (auto first = sweep.begin(); first != sweep.end(); ++first)
+            for (auto second = first + 1; second != sweep.end() && second->From <= first->To; ++second)
+                TestPair(bodies[std::min(first->Body, second->Body)], bodies[std::max(first->Body, second->Body)]);
+        std::ranges::sort(contacts, {}, &Contact::Key);
+    }
+
+    int WidestAxis() const {
+        Bounds all;
+        for (const Body& body : bodies) all.Encapsulate(body.Swept);
+        const Vec3 spread = all.Size();
+        return spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
+    }
+
+    /// The earlier box of the two in the order comes first.
+    void TestPair(const Body& a, const Body& b) {
+        if (!(a.Listens || b.Listens) || !a.Swept.Intersects(b.Swept)) return;
+        PairKey key(a.Collider->order, b.Collider->order);
+        if (a.Box.TouchedOnTheWay(b.Box, WasTouching(key) ? Vec3() : a.Travel - b.Travel))
+            contacts.push_back({key, a.Collider, b.Collider});
     }
 
     bool WasTouching(const PairKey& key) const { return std::ranges::binary_search(previous, key, {}, &Contact::Key); }
@@ -128,6 +155,8 @@ private:
     }
 
     std::vector<Body> bodies;
+    /// Where the bodies' swept bounds lie along the axis of the sweep, by where they begin.
+    std::vector<Span> sweep;
     /// Both are sorted by key.
     std::vector<Contact> contacts;
     std::vector<Contact> previous;
@@ -148,12 +177,26 @@ namespace {
 
 VX_COMPONENT(BoxCollider);
 
-OrientedBox BoxCollider::WorldBox() const {
-    return OrientedBox::From(Owner()->TransformPoint(Center), Size * Owner()->Scale() * 0.5f, Owner()->Rotation());
+const BoxCollider::Placed& BoxCollider::Place() const {
+    const SceneObject& object = *Owner();
+    const uint64_t stamp = object.PlaceStamp();
+    if (stamp != world.Stamp || Center != world.Center || Size != world.Size) {
+        world.Box = OrientedBox::From(object.TransformPoint(Center), Size * object.Scale() * 0.5f, object.Rotation());
+        world.Bounds = world.Box.AlignedBounds();
+        world.Stamp = stamp;
+        world.Center = Center;
+        world.Size = Size;
+    }
+    return world;
 }
 
 void BoxCollider::OnEnable() {
+    OnComponentsChanged();
     PhysicsWorld::Instance().Add(*this);
+}
+
+void BoxCollider::OnComponentsChanged() {
+    hasListener = static_cast<bool>(GetComponent<TriggerListener>());
 }
 
 void BoxCollider::OnDisable() {

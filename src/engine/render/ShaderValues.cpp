@@ -41,10 +41,6 @@ void ShaderValues::SetMatrix(PropertyId id, const Mat4& value) {
     SetVectorArray(id, {&value[0], 4});
 }
 
-void ShaderValues::SetKeyword(std::string_view name, bool on) {
-    keywords = on ? keywords | KeywordNamed(name) : keywords & ~KeywordNamed(name);
-}
-
 Vec4 ShaderValues::GetVector(PropertyId id) const {
     const ShaderValue* value = FindOrDefault(id);
     return value ? value->Vector : Vec4();

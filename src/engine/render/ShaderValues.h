@@ -52,7 +52,9 @@ public:
     void SetMatrix(PropertyId id, const Mat4& value);
     /// With none, the shader's default is used.
     void SetTexture(PropertyId id, Ref<Texture> value) { Slot(id).Texture = std::move(value); }
-    void SetKeyword(std::string_view name, bool on);
+    void SetKeyword(std::string_view name, bool on) { SetKeyword(KeywordNamed(name), on); }
+    /// The same for a keyword looked up once, for what is set every frame.
+    void SetKeyword(Keywords keyword, bool on) { keywords = on ? keywords | keyword : keywords & ~keyword; }
 
     /// These give zero, or none, for what is not set.
     float GetFloat(PropertyId id) const { return GetVector(id).x; }

@@ -42,6 +42,7 @@ void Component::RemoveNow() {
     NotifyDestroyed();
     destroyed = true;
     std::erase(owner->components, this);
+    owner->NotifyComponentsChanged();
 }
 
 void Component::Call(void (Component::*hook)()) {

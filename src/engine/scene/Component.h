@@ -86,6 +86,8 @@ virtual void OnDestroy() {}
 /// While running: a child was added, removed, moved among its siblings or switched on or off.
 virtual void OnChildrenChanged() {}
 virtual void OnParentChanged() {}
+/// While running: a component was added to the object, or left it.
+virtual void OnComponentsChanged() {}
 /// On a template's own component, once its fields are read. An exception becomes a load error with file and line.
 virtual void OnLoaded() {}
 /// On a copy, after its described fields were copied and before it wakes.

@@ -165,6 +165,11 @@ void SceneObject::NotifyChildrenChanged() {
         if (components[i]->running) components[i]->Call(&Component::OnChildrenChanged);
 }
 
+void SceneObject::NotifyComponentsChanged() {
+    for (size_t i = 0; i < components.size(); ++i)
+        if (components[i]->running) components[i]->Call(&Component::OnComponentsChanged);
+}
+
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (parent && parent->IsWithin(ancestor));
 }
@@ -233,16 +238,25 @@ void SceneObject::SetPositionAndRotation(Vec3 position, Quat rotation) {
 }
 
 void SceneObject::MarkMoved() {
-    if (std::exchange(moved, true)) return;  // Then all under it are marked already.
+    if (moved && turned) return;  // Then all under it are marked already.
+    moved = turned = true;
     for (const auto& child : children) child->MarkMoved();
 }
 
-const Mat4& SceneObject::LocalToWorld() const {
-    if (std::exchange(moved, false)) {
-        localToWorld = Trs(localPosition, localRotation, localScale);
-        if (parent) localToWorld = parent->LocalToWorld() * localToWorld;
-    }
-    return localToWorld;
+const SceneObject::Placement& SceneObject::Placed() const {
+    static uint64_t lastStamp = 0;
+    if (!std::exchange(moved, false)) return world;
+    world.LocalToWorld = Trs(localPosition, localRotation, localScale);
+    if (parent) world.LocalToWorld = parent->Placed().LocalToWorld * world.LocalToWorld;
+    world.Stamp = ++lastStamp;
+    return world;
+}
+
+const SceneObject::Placement& SceneObject::Turned() const {
+    if (!std::exchange(turned, false)) return world;
+    world.Rotation = parent ? parent->Turned().Rotation * localRotation : localRotation;
+    world.Scale = parent ? parent->Turned().Scale * localScale : localScale;
+    return world;
 }
 
 Mat4 SceneObject::WorldToLocal() const {
@@ -258,6 +272,7 @@ void SceneObject::Attach(const Ref<Component>& component) {
     }
     components.push_back(component);
     component->RefreshRunning();
+    NotifyComponentsChanged();
 }
 
 }  // namespace vx

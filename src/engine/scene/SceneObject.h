@@ -75,9 +75,9 @@ public:
 
     /// Without "Local", these are in world space.
     Vec3 Position() const { return parent ? Vec3(LocalToWorld()[3]) : localPosition; }
-    Quat Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+    Quat Rotation() const { return parent ? Turned().Rotation : localRotation; }
     /// The product of the scales from here up, whatever the rotations between them.
-    Vec3 Scale() const { return parent ? parent->Scale() * localScale : localScale; }
+    Vec3 Scale() const { return parent ? Turned().Scale : localScale; }
     Vec3 EulerAngles() const { return vx::EulerAngles(Rotation()); }
     Vec3 Forward() const { return Rotation() * Axis::Forward; }
     Vec3 Right() const { return Rotation() * Axis::Right; }
@@ -90,7 +90,10 @@ public:
     void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * Euler(degrees)); }
     void LookAt(Vec3 target, Vec3 up = Axis::Up) { SetRotation(LookRotation(target - Position(), up)); }
 
-    const Mat4& LocalToWorld() const;
+    const Mat4& LocalToWorld() const { return Placed().LocalToWorld; }
+    /// Changes whenever `LocalToWorld` is worked out afresh, after this object or one above it moved, so that what is
+    /// derived from the object's place can be kept until then.
+    uint64_t PlaceStamp() const { return Placed().Stamp; }
     Mat4 WorldToLocal() const;
     Vec3 TransformPoint(Vec3 local) const { return MultiplyPoint(LocalToWorld(), local); }
     Vec3 InverseTransformPoint(Vec3 world) const { return MultiplyPoint(WorldToLocal(), world); }
@@ -140,6 +143,14 @@ public:
 private:
     friend class Component;
     enum class Life : uint8_t { Alive, Doomed, Dying, Destroyed };
+    /// The transform in world space, kept until this object or one above it moves. The rotation and scale are
+    /// worked out apart from the matrix, as many ask for only the one or the other.
+    struct Placement {
+        Mat4 LocalToWorld;
+        uint64_t Stamp = 0;
+        Quat Rotation;
+        Vec3 Scale{1};
+    };
 
     template <class T>
     void Collect(std::vector<Ref<T>>& found, bool includeInactive) const {
@@ -155,7 +166,10 @@ private:
     void SpreadActivity(std::vector<Ref<Component>>& affected);
     void Bury();
     void MarkMoved();
+    const Placement& Placed() const;
+    const Placement& Turned() const;
     void NotifyChildrenChanged();
+    void NotifyComponentsChanged();
 
     std::string name;
     SceneObject* parent = nullptr;
@@ -164,8 +178,11 @@ private:
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale{1};
-    mutable Mat4 localToWorld;
+    mutable Placement world;
+    /// Whether the matrix, and the rotation and scale, of `world` are out of date. Where one is, so is that of every
+    /// object under this one.
     mutable bool moved = true;
+    mutable bool turned = true;
     int layer = 0;
     Life life = Life::Alive;
     bool activeSelf = true;

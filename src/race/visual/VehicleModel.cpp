@@ -117,13 +117,14 @@ void VehicleModel::ScrollReflection(float z) {
 
 void VehicleModel::SetGhostFade(float fade) {
     static const PropertyId ghostFade("_GhostFade");
+    static const Keywords ghost = KeywordNamed("GHOST");
     const bool solid = fade > SolidFade;
     for (const Ref<Material>& material : ghostMaterials) {
         material->SetFloat(ghostFade, fade);
         // Shadows and halos are blended anyway, and keep their place in the order.
         if (const int queue = material->Queue(); queue > RenderQueue::LastOpaque && queue != GhostQueue) continue;
         material->SetQueue(solid ? SolidQueue : GhostQueue);
-        material->SetKeyword("GHOST", !solid);
+        material->SetKeyword(ghost, !solid);
     }
 }
 

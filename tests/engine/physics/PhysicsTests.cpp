@@ -116,5 +116,18 @@ TEST(Queries, OverlapSeesScaleAndCentreWithoutAStep) {
     EXPECT_TRUE(Physics::OverlapBox({0, 0, 6}, Vec3(1), {}, LayerMask::Only(7)).empty());
 }
 
+TEST(Queries, SeeABoxWhereItsParentHasSinceMovedIt) {
+    auto parent = SceneObject::Create("parent"), child = SceneObject::Create("box", parent);
+    child->AddComponent<BoxCollider>()->Size = {1, 1, 4};
+    auto hits = [](Vec3 point) { return Physics::OverlapBox(point, Vec3(0.1f)).size(); };
+    EXPECT_EQ(hits({0, 0, 1.8f}), 1u);
+    parent->SetPositionAndRotation({10, 0, 0}, Euler(0, 90, 0));
+    EXPECT_EQ(hits({0, 0, 1.8f}), 0u);
+    EXPECT_EQ(hits({11.8f, 0, 0}), 1u);
+    parent->SetLocalScale(Vec3(2));
+    EXPECT_EQ(hits({13.8f, 0, 0}), 1u);
+    EXPECT_EQ(hits({14.3f, 0, 0}), 0u);
+}
+
 }  // namespace
 }  // namespace vx
