@@ -1,5 +1,7 @@
 #include "data/rewards/Price.h"
+#include "engine/render/Rendering.h"
 #include "tests/ui/UITest.h"
+#include "ui/Extensions.h"
 #include "ui/effects/EasedAnimations.h"
 #include "ui/effects/UICurrencyReceivedEffect.h"
 #include "ui/effects/UI_ParticleSystem.h"
@@ -149,6 +151,16 @@ TEST_F(Widgets, OpposingFadesAndScalesEachEndAndKeepTheOtherAxesAsTheyWere) {
         EXPECT_TRUE(up.IsCompleted() && down.IsCompleted()) << each.Name;
         EXPECT_EQ(each.Read(*object), each.End) << each.Name << ", which ended last";
         object->DestroyNow();
+    }
+}
+
+TEST_F(Widgets, AScreenRectangleIsInPixelsFromTheTopLeft) {
+    const auto element = Make<GuiRect>(R"(<Box size="200 100" left="100" top="50"/>)");
+    for (const auto& [width, height, rect] : {std::tuple{1280, 720, Rect{64, 32, 128, 64}},
+                                              {1280, 1021, Rect{64, 183, 128, 64}},
+                                              {3436, 1125, Rect{600, 50, 200, 100}}}) {
+        Screen::SetSize(width, height);
+        EXPECT_EQ(Extensions::ScreenSpaceRect(*element), rect) << width << 'x' << height;
     }
 }
 
