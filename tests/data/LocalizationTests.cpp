@@ -77,6 +77,21 @@ TEST_F(Localization, SpacesChineseAndJapaneseForRecordsOnly) {
     }
 }
 
+TEST_F(Localization, KeepsItsTextsUntilTheLanguageIsChosenAgainAfterARowIsReplaced) {
+    LocalizationData::ChangeLocalization(DE);
+    // The table in use, which is what SetString is for.
+    auto& table = const_cast<LocalizationData&>(*LocalizationData::GetData());
+    for (const std::string& german : {std::string("H"), std::string(200, 'a')}) {
+        LocalizationString row = *table.GetString("Hello");
+        row.Texts.GermanText = german;
+        table.SetString(row);
+        EXPECT_EQ(LocalizationData::GetText("Hello"), "Hallo") << "after replacing it with " << german;
+    }
+    LocalizationData::ChangeLocalization(EN);
+    LocalizationData::ChangeLocalization(DE);
+    EXPECT_EQ(LocalizationData::GetText("Hello"), std::string(200, 'a'));
+}
+
 TEST_F(Localization, OffersOnlyEnabledLanguages) {
     for (const auto& [locale, language] : {std::pair{"de", DE},
                                            {"fr_CA.UTF-8", FR},

@@ -1,5 +1,7 @@
 #include "data/rewards/Price.h"
+#include "engine/render/Rendering.h"
 #include "tests/ui/UITest.h"
+#include "ui/Extensions.h"
 #include "ui/effects/EasedAnimations.h"
 #include "ui/effects/UICurrencyReceivedEffect.h"
 #include "ui/effects/UI_ParticleSystem.h"
@@ -112,6 +114,54 @@ TEST_F(Widgets, TwoPositionAnimationsOfOneObjectTakeTurns) {
     for (; !first.IsCompleted(); Loop::Step()) ASSERT_EQ(object->LocalPosition().y, 0);
     RunFor(1);
     EXPECT_EQ(object->LocalPosition(), Vec3(100, 50, 0));
+}
+
+TEST_F(Widgets, OpposingFadesAndScalesEachEndAndKeepTheOtherAxesAsTheyWere) {
+    struct Case {
+        const char* Name;
+        Task<> (*Animate)(Ref<SceneObject> object, float to, float speed);
+        Vec3 (*Read)(const SceneObject& object);
+        Vec3 End;
+    };
+    const Case cases[] = {
+        {"fade",
+         [](Ref<SceneObject> object, float to, float speed) {
+             return Extensions::AnimFade(object->GetComponent<GuiRect>(), to, speed);
+         },
+         [](const SceneObject& object) { return Vec3(object.GetComponent<GuiRect>()->Alpha(), 0, 0); },
+         {0, 0, 0}},
+        {"scale x",
+         [](Ref<SceneObject> object, float to, float speed) { return Extensions::AnimScaleX(object, to, speed); },
+         [](const SceneObject& object) { return object.LocalScale(); },
+         {0, 0.7f, 0.9f}},
+        {"scale y",
+         [](Ref<SceneObject> object, float to, float speed) { return Extensions::AnimScaleY(object, to, speed); },
+         [](const SceneObject& object) { return object.LocalScale(); },
+         {0.5f, 0, 0.9f}},
+    };
+    for (const Case& each : cases) {
+        const auto object = Make<GuiRect>(R"(<Box size="100 100"/>)")->Owner();
+        object->GetComponent<GuiRect>()->SetAlpha(0.5f);
+        object->SetLocalScale({0.5f, 0.7f, 0.9f});
+        const Task<> up = each.Animate(object, 1, 10);
+        const Task<> down = each.Animate(object, 0, 5);
+        RunFor(0.1f);
+        object->SetLocalScale({2, 2, 2});
+        RunFor(3);
+        EXPECT_TRUE(up.IsCompleted() && down.IsCompleted()) << each.Name;
+        EXPECT_EQ(each.Read(*object), each.End) << each.Name << ", which ended last";
+        object->DestroyNow();
+    }
+}
+
+TEST_F(Widgets, AScreenRectangleIsInPixelsFromTheTopLeft) {
+    const auto element = Make<GuiRect>(R"(<Box size="200 100" left="100" top="50"/>)");
+    for (const auto& [width, height, rect] : {std::tuple{1280, 720, Rect{64, 32, 128, 64}},
+                                              {1280, 1021, Rect{64, 183, 128, 64}},
+                                              {3436, 1125, Rect{600, 50, 200, 100}}}) {
+        Screen::SetSize(width, height);
+        EXPECT_EQ(Extensions::ScreenSpaceRect(*element), rect) << width << 'x' << height;
+    }
 }
 
 TEST_F(Widgets, ALongDragTurnsOnePage) {

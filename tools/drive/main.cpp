@@ -13,6 +13,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Rendering.h"
 #include "tools/drive/script/Driver.h"
+#include "tools/drive/script/FolderClock.h"
 
 namespace {
 
@@ -22,14 +23,19 @@ struct Arguments {
     drive::Options Options;
     std::string Script;
     std::string Size = "1280x720";
-    std::string Date = "2026-12-16T12:00:00";
+    std::optional<std::string> Date;
 };
+
+/// Where the clock of a run on a new data folder starts.
+const DateTime FreshDate(2026, 12, 16, 12);
 
 void Declare(CLI::App& app, Arguments& arguments) {
     app.add_option("--data-dir", arguments.Options.DataDir, "The player's files; a temporary folder unless given");
     app.add_option("--size", arguments.Size, "The screen in pixels")->capture_default_str();
     app.add_option("--language", arguments.Options.Language, "The device's language")->capture_default_str();
-    app.add_option("--date", arguments.Date, "The date at the start, in UTC")->capture_default_str();
+    app.add_option("--date", arguments.Date,
+                   "The date at the start, in UTC; by default 2026-12-16T12:00:00 on a new data folder, and after the "
+                   "last date of the runs before on any other");
     app.add_option("--seed", arguments.Options.Seed, "Seeds everything that is left to chance")->capture_default_str();
     app.add_option("--profile", arguments.Options.Profile, "The player to begin as")
         ->check(CLI::IsMember({"new", "veteran"}));
@@ -48,7 +54,8 @@ void SetUpMachine(const Arguments& arguments) {
     const int width = text::Parse<int>(sides.front()).value_or(0), height = text::Parse<int>(sides.back()).value_or(0);
     if (sides.size() != 2 || std::min(width, height) < 16 || std::max(width, height) > 8192)
         throw std::invalid_argument("--size takes a width and a height, like 1280x720");
-    const auto date = DateTime::Parse(arguments.Date);
+    const auto date = arguments.Date ? DateTime::Parse(*arguments.Date)
+                                     : drive::FolderClock(arguments.Options.DataDir).StartAfter(FreshDate);
     if (!date) throw std::invalid_argument("--date takes a date like 2026-12-16T12:00:00");
 
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -93,16 +93,22 @@ void AccelDecelModel::StartCrossfade() {
 
 bool AccelDecelModel::CrossFade(std::span<float>& output) {
     const int room = static_cast<int>(output.size());
-    const GrainReadAction accelOut = currentGrains.Accel.GetReadUntilEndOfGrain(room);
-    const GrainReadAction accelIn = crossfadeGrains.Accel.GetReadUntilEndOfGrain(room);
+    const auto fading = [this](GrainReadAction read, GrainReadState state) {
+        read.State = state;
+        read.StartingCrossfadeProgress = static_cast<float>(currentCrossfadeLocation);
+        return read;
+    };
+    using enum GrainReadState;
+    const GrainReadAction accelOut = fading(currentGrains.Accel.GetReadUntilEndOfGrain(room), eFadingOut);
+    const GrainReadAction accelIn = fading(crossfadeGrains.Accel.GetReadUntilEndOfGrain(room), eFadingIn);
     const int count = accelOut.NumberToRead;
     const GrainReadAction decelOut =
-        DecelEnabled() ? currentGrains.Decel->GetReadUntilEndOfGrain(count) : GrainReadAction{};
+        DecelEnabled() ? fading(currentGrains.Decel->GetReadUntilEndOfGrain(count), eFadingOut) : GrainReadAction{};
     const GrainReadAction decelIn =
-        DecelEnabled() ? crossfadeGrains.Decel->GetReadUntilEndOfGrain(count) : GrainReadAction{};
+        DecelEnabled() ? fading(crossfadeGrains.Decel->GetReadUntilEndOfGrain(count), eFadingIn) : GrainReadAction{};
 
     const auto blend = [&](const GrainReadAction& out, const GrainReadAction& in, float share) {
-        const float progress = static_cast<float>(currentCrossfadeLocation) + share * static_cast<float>(count);
+        const float progress = in.StartingCrossfadeProgress + share * static_cast<float>(count);
         return Utils::Lerp(out.At(share), in.At(share),
                            progress / static_cast<float>(modelControlData.CrossfadeDuration));
     };

@@ -1,8 +1,18 @@
 #include "audio/synth/GrainPlayerState.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace vx::ZQ_EngineSound {
+
+std::string GrainReadAction::ToString() const {
+    return fmt::format(
+        "[GrainReadAction: StartSample:{}, EndSample:{} NumberToRead:{} GrainCentreFrequency:{} "
+        "StartingCrossfadeProgress:{} wasCapped:{} State:{} Cutoff:{} ]",
+        StartSample, EndSample, NumberToRead, GrainCentreFrequency, StartingCrossfadeProgress, wasCapped, State,
+        Cutoff);
+}
 
 int GrainWalk::NextOffset(const GranularModelControlData& tuning, int previousOffset) {
     if (tuning.RandomizationType == TableWalk) {
@@ -61,7 +71,16 @@ GrainReadAction GrainPlayerState::GetReadUntilEndOfGrain(int maxSamples) {
 GrainReadAction GrainPlayerState::Read(int count, bool capped) {
     const float start = GetGrain().OffsetIntoWav + ConvertPitchedToUnpitched(currentSample);
     currentSample += count;
-    return {&pData->pSampleFile, start, start + ConvertPitchedToUnpitched(count), count, capped};
+    const float cutoff = mpControlData->LowPassEnabled
+                             ? centreFrequency * static_cast<float>(mpControlData->HarmonicToTrack)
+                             : GrainReadAction::NoCutoff;
+    return {.Source = &pData->pSampleFile,
+            .StartSample = start,
+            .EndSample = start + ConvertPitchedToUnpitched(count),
+            .NumberToRead = count,
+            .GrainCentreFrequency = centreFrequency,
+            .wasCapped = capped,
+            .Cutoff = cutoff};
 }
 
 void GrainPlayerState::PreCrossfadeSetup() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "audio/synth/ModelFile.h"
+#include "base/Enum.h"
 
 #include <random>
 
@@ -23,16 +24,27 @@ private:
     std::size_t nextRandom = 0;
 };
 
+VX_ENUM(GrainReadState, ePlaying = 0, eFadingIn, eFadingOut);
+
 /// A stretch of a ramp's samples that is to fill `NumberToRead` output samples.
 struct GrainReadAction {
+    /// The cut-off of a tuning without a low-pass filter, above what anyone hears.
+    static constexpr float NoCutoff = 22000;
+
     const SampleFile* Source = nullptr;
-    float StartSample = 0;
-    float EndSample = 0;
-    int NumberToRead = 0;
-    bool wasCapped = false;  ///< The block ended before the read reached its goal.
+    float StartSample = -1;
+    float EndSample = -1;
+    int NumberToRead = -1;
+    float GrainCentreFrequency = 0;       ///< The frequency that the player plays its grain at, Hz.
+    float StartingCrossfadeProgress = 0;  ///< The crossfade's output samples already done when the read begins.
+    bool wasCapped = false;               ///< The block ended before the read reached its goal.
+    GrainReadState State = GrainReadState::ePlaying;
+    /// Where a low-pass filter would follow the tracked harmonic, Hz. The rendering applies no such filter.
+    float Cutoff = NoCutoff;
 
     /// The sound at a share (0..1) of the way through the read.
     [[nodiscard]] float At(float share) const { return Source->At(StartSample + (EndSample - StartSample) * share); }
+    [[nodiscard]] std::string ToString() const;
 };
 
 class GrainPlayerState {

@@ -173,10 +173,12 @@ std::vector<int> DistributeIntegerEven(int total, int parts) {
     if (parts == 0) return {total};
     std::vector<int> shares;
     if (parts < 0) return shares;
-    // Rounded down, also below zero, so that the shares always add up to the total.
-    const int remainder = total % parts < 0 ? total % parts + parts : total % parts;
-    const int least = total / parts - (total % parts < 0 ? 1 : 0);
-    for (int i = 0; i < parts; ++i) shares.push_back(i < remainder ? least + 1 : least);
+    // The remainder takes the sign of the total, so below zero no part gets the larger share and every part is the
+    // quotient rounded down: -10 in 3 gives -4 each, which add up to less than the total.
+    const int remainder = total % parts;
+    const int quotient = total / parts;
+    const int least = remainder < 0 ? quotient - 1 : quotient;
+    for (int i = 0; i < parts; ++i) shares.push_back(i < remainder ? quotient + 1 : least);
     return shares;
 }
 

@@ -82,7 +82,7 @@ int RandomSign();
 /// From 0 to `sides` - 1, drawing again where the remainder would be biased.
 int BetterRandom(SeededRandom& random, int sides);
 
-/// As equal as can be, the larger parts first.
+/// As equal as can be, the larger parts first. Below zero, each part is the quotient rounded down.
 std::vector<int> DistributeIntegerEven(int total, int parts);
 /// Near to equal, ascending.
 std::vector<int> DistributeIntegerRandom(SeededRandom& random, int total, int parts);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <optional>
 
 #include "base/Preferences.h"
@@ -19,6 +20,14 @@ std::optional<DateTime> ParseDate(std::string_view date) {
         return std::nullopt;
     return DateTime::Parse(
         fmt::format("{}-{}-{}{}", date.substr(6, 4), date.substr(0, 2), date.substr(3, 2), date.substr(10)));
+}
+
+/// Also reads back the texts that `text::General` gives a value that is not finite.
+std::optional<float> ParseFloat(std::string_view text) {
+    if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
+    if (text == "Infinity") return std::numeric_limits<float>::infinity();
+    if (text == "-Infinity") return -std::numeric_limits<float>::infinity();
+    return text::Parse<float>(text);
 }
 
 template <class T>
@@ -80,7 +89,7 @@ std::int64_t GetLong(std::string_view key, std::int64_t defaultValue) {
 }
 
 float GetFloat(std::string_view key, float defaultValue) {
-    return Get(key, defaultValue, text::Parse<float>);
+    return Get(key, defaultValue, ParseFloat);
 }
 
 DateTime GetDateTime(std::string_view key, DateTime defaultValue) {

@@ -12,8 +12,8 @@ namespace vx {
 namespace {
 
 LanguageType currentLanguage = LanguageType::None;
-/// Points into the text table, which is never freed.
-std::map<std::string_view, std::string_view> currentTexts;
+/// Copies, so that an edit of the table's rows leaves the texts whole until the language is chosen again.
+std::map<std::string, std::string, std::less<>> currentTexts;
 
 /// The characters after which a line may break in a language that is written without spaces.
 std::u32string_view BreakMarks(LanguageType language) {
@@ -61,7 +61,7 @@ void LocalizationData::ChangeLocalization(LanguageType language) {
     const LocalizationData& table = *GetData();
     currentLanguage = language;
     currentTexts.clear();
-    for (const LocalizationString& row : table.Texts) currentTexts.emplace(row.Id.id, row.GetText(language));
+    for (const LocalizationString& row : table.Texts) currentTexts.try_emplace(row.Id.id, row.GetText(language));
     OnLocalizationChanged.Raise();
 }
 
@@ -71,7 +71,7 @@ LanguageType LocalizationData::GetLanguage() {
 
 std::string LocalizationData::GetText(std::string_view id) {
     const auto found = currentTexts.find(id);
-    return found != currentTexts.end() ? std::string(found->second) : "";
+    return found != currentTexts.end() ? found->second : "";
 }
 
 std::string LocalizationData::GetText(const LocalizationID& id) {

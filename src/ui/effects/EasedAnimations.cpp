@@ -26,14 +26,20 @@ struct Approach {
     std::function<bool(Value gap)> HasArrived;
     /// The share of the remaining way to cover, for the frame's time x speed.
     float (*Share)(float) = Clamp01;
+    /// False keeps the animation's own value, read once at the start, so that another writer of the object cannot
+    /// hold it back from its target.
+    bool ReadsBack = true;
 };
 
 template <class Value>
 Task<> Run(Approach<Value> way) {
-    while (way.Subject.IsAlive() && way.Speed > 0 && !way.HasArrived(way.Target - way.Get()) &&
-           (!way.Exit || way.Exit())) {
-        way.Set(LerpUnclamped(way.Get(), way.Target, way.Share(Clock::DeltaTime() * way.Speed)));
+    if (!way.Subject.IsAlive()) co_return;
+    Value value = way.Get();
+    while (way.Subject.IsAlive() && way.Speed > 0 && !way.HasArrived(way.Target - value) && (!way.Exit || way.Exit())) {
+        value = LerpUnclamped(value, way.Target, way.Share(Clock::DeltaTime() * way.Speed));
+        way.Set(value);
         co_await NextFrame();
+        if (way.ReadsBack && way.Subject.IsAlive()) value = way.Get();
     }
     if (way.Subject.IsAlive()) way.Set(way.Target);
 }
@@ -42,13 +48,22 @@ auto Within(float precision) {
     return [precision](auto gap) { return glm::all(glm::lessThan(glm::abs(Vec3(gap)), Vec3(precision))); };
 }
 
+/// Writes the other two axes as they were at the start.
 Approach<float> ScaleAxis(Ref<SceneObject> object, int axis, float scale, float speed, dAnimExitCondition exit) {
+    const Vec3 start = object.IsAlive() ? object->LocalScale() : Vec3(1);
     const auto set = [=](float value) {
-        Vec3 all = object->LocalScale();
+        Vec3 all = start;
         all[axis] = value;
         object->SetLocalScale(all);
     };
-    return {object, scale, speed, std::move(exit), [=] { return object->LocalScale()[axis]; }, set, Within(Near)};
+    return {.Subject = object,
+            .Target = scale,
+            .Speed = speed,
+            .Exit = std::move(exit),
+            .Get = [=] { return start[axis]; },
+            .Set = set,
+            .HasArrived = Within(Near),
+            .ReadsBack = false};
 }
 
 Task<> RunInTurn(const SceneObject* object, Approach<Vec3> way) {
@@ -73,8 +88,14 @@ void SetPlace(SceneObject& object, Vec3 place) {
 }
 
 Task<> AnimFade(Ref<GuiRect> group, float alpha, float speed, dAnimExitCondition exit) {
-    return Run<float>({group, Clamp01(alpha), speed, std::move(exit), [=] { return group->Alpha(); },
-                       [=](float value) { group->SetAlpha(value); }, Within(Near)});
+    return Run<float>({.Subject = group,
+                       .Target = Clamp01(alpha),
+                       .Speed = speed,
+                       .Exit = std::move(exit),
+                       .Get = [=] { return group->Alpha(); },
+                       .Set = [=](float value) { group->SetAlpha(value); },
+                       .HasArrived = Within(Near),
+                       .ReadsBack = false});
 }
 
 Task<> AnimScaleX(Ref<SceneObject> object, float scaleX, float speed, dAnimExitCondition exit) {
@@ -84,7 +105,7 @@ Task<> AnimScaleX(Ref<SceneObject> object, float scaleX, float speed, dAnimExitC
 Task<> AnimScaleY(Ref<SceneObject> object, float scaleY, float speed, dAnimExitCondition exit) {
     Approach<float> way = ScaleAxis(std::move(object), 1, scaleY, speed, std::move(exit));
     way.HasArrived = Within(0.01f);
-    way.Share = [](float t) { return MathUtils::Sinerp(0, 1, Clamp01(t)); };
+    way.Share = [](float t) { return MathUtils::Sinerp(0, 1, t); };
     return Run(std::move(way));
 }
 

@@ -21,6 +21,8 @@ using dAnimExitCondition = Delegate<bool()>;
 Vec3 GetPlace(const SceneObject& object);
 void SetPlace(SceneObject& object, Vec3 place);
 
+/// These three keep their own value from the start, whatever else writes the object; the scales write the other two
+/// axes as they were at the start.
 Task<> AnimFade(Ref<GuiRect> group, float alpha, float speed, dAnimExitCondition exit = {});
 Task<> AnimScaleX(Ref<SceneObject> object, float scaleX, float speed, dAnimExitCondition exit = {});
 Task<> AnimScaleY(Ref<SceneObject> object, float scaleY, float speed, dAnimExitCondition exit = {});

@@ -140,5 +140,29 @@ TEST(GrainPlayer, ShiftsToTheEdgeOfItsWalkButStaysInsideTheRamp) {
     }
 }
 
+TEST(GrainPlayer, PlansEachReadAtTheFrequencyThatItPlays) {
+    auto model = SineModel();
+    model.mModelControlData.HarmonicToTrack = 3;
+    for (const auto& [lowPass, cutoff] : {std::pair{false, "22000"}, {true, "600"}}) {
+        model.mModelControlData.LowPassEnabled = lowPass;
+        GrainPlayerState player(model.AccelRamp.pGrains[0], model.AccelRamp, model.mModelControlData);
+        // Grain 1 holds 436 samples from the 480th on; played at 200 Hz, they fill 240.
+        player.Shift(0, WalkState::eDown, 200, 240);
+        EXPECT_EQ(player.GetReadUntilCrossfade(100).ToString(),
+                  fmt::format("[GrainReadAction: StartSample:480, EndSample:661.6667 NumberToRead:100 "
+                              "GrainCentreFrequency:200 StartingCrossfadeProgress:0 wasCapped:true State:ePlaying "
+                              "Cutoff:{} ]",
+                              cutoff));
+        EXPECT_EQ(player.GetReadUntilEndOfGrain(200).ToString(),
+                  fmt::format("[GrainReadAction: StartSample:661.6667, EndSample:916 NumberToRead:140 "
+                              "GrainCentreFrequency:200 StartingCrossfadeProgress:0 wasCapped:false State:ePlaying "
+                              "Cutoff:{} ]",
+                              cutoff));
+    }
+    EXPECT_EQ(GrainReadAction{}.ToString(),
+              "[GrainReadAction: StartSample:-1, EndSample:-1 NumberToRead:-1 GrainCentreFrequency:0 "
+              "StartingCrossfadeProgress:0 wasCapped:false State:ePlaying Cutoff:22000 ]");
+}
+
 }  // namespace
 }  // namespace vx::ZQ_EngineSound

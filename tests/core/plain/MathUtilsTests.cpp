@@ -43,12 +43,22 @@ TEST(MathUtils, ProjectsOnLinesEvenOfNoLength) {
     EXPECT_TRUE(IsNear(MathUtils::NearestPointStrict(start, start, point), start));
 }
 
-TEST(MathUtils, DistributionsAddUpToTheTotal) {
+TEST(MathUtils, DistributesEvenlyByTheRemainderOfTheTotal) {
+    for (const auto& [total, parts, shares] : {std::tuple{10, 3, std::vector{4, 3, 3}},
+                                               {11, 3, {4, 4, 3}},
+                                               {9, 3, {3, 3, 3}},
+                                               {-9, 3, {-3, -3, -3}},
+                                               {-10, 3, {-4, -4, -4}},
+                                               {-11, 3, {-4, -4, -4}},
+                                               {2, 5, {1, 1, 0, 0, 0}},
+                                               {-2, 5, {-1, -1, -1, -1, -1}},
+                                               {7, 0, {7}},
+                                               {7, -1, {}}})
+        EXPECT_EQ(MathUtils::DistributeIntegerEven(total, parts), shares) << total << " in " << parts;
+}
+
+TEST(MathUtils, RandomDistributionsAddUpToTheTotal) {
     using namespace MathUtils;
-    EXPECT_THAT(DistributeIntegerEven(10, 3), ElementsAre(4, 3, 3));
-    EXPECT_THAT(DistributeIntegerEven(-10, 3), ElementsAre(-3, -3, -4));
-    EXPECT_THAT(DistributeIntegerEven(7, 0), ElementsAre(7));
-    EXPECT_THAT(DistributeIntegerEven(7, -1), ElementsAre());
     SeededRandom random(1);
     EXPECT_THAT(DistributeIntegerRandomShitty(random, 100, 3), ElementsAre(8, 24, 68));
     const auto shares = DistributeIntegerRandom(random, 1000, 4);

@@ -48,6 +48,37 @@ TEST(SecuredPlayerPrefs, TypedValuesReadBackAfterARestart) {
     EXPECT_EQ(Secured::GetString("name"), "Zoë");
 }
 
+TEST(SecuredPlayerPrefs, EveryValueReadsBackWithTheGetterOfItsType) {
+    using Float = std::numeric_limits<float>;
+    for (const float value : {0.1f, -1.5e-7f, 16777216.0f, Float::max(), Float::lowest(), Float::denorm_min(),
+                              Float::infinity(), -Float::infinity(), Float::quiet_NaN()}) {
+        Secured::SetFloat("tilt", value);
+        const float read = Secured::GetFloat("tilt", 0);
+        const bool same =
+            std::isnan(value) ? std::isnan(read) : read == value || std::abs(read - value) <= std::abs(value) * 5e-7f;
+        EXPECT_TRUE(same) << value << " read back as " << read;
+    }
+    for (const std::int32_t value :
+         {std::numeric_limits<std::int32_t>::min(), 0, std::numeric_limits<std::int32_t>::max()}) {
+        Secured::SetInt("zone", value);
+        EXPECT_EQ(Secured::GetInt("zone", 1), value);
+    }
+    for (const std::int64_t value :
+         {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}) {
+        Secured::SetLong("user", value);
+        EXPECT_EQ(Secured::GetLong("user", 1), value);
+    }
+    for (const DateTime value :
+         {DateTime(1, 1, 1), DateTime(2024, 3, 7, 14, 5, 9), DateTime(9999, 12, 31, 23, 59, 59)}) {
+        Secured::SetDateTime("seen", value);
+        EXPECT_EQ(Secured::GetDateTime("seen", DateTime::MaxValue()), value) << value.ToString();
+    }
+    for (const std::string& value : std::vector<std::string>{" ", "0", "Zoë 日本", std::string(100, 'x')}) {
+        Secured::SetString("name", value);
+        EXPECT_EQ(Secured::GetString("name", ""), value);
+    }
+}
+
 TEST(SecuredPlayerPrefs, ADamagedEntryFailsAndStaysAsItIs) {
     const auto encoded = [](const std::string& hex) { return ToBase64(FromHex(hex).value()); };
     for (const auto& [stored, error] : {std::pair<std::string, std::string>{"plain text", "Base64"},

@@ -83,7 +83,7 @@ GameHooks& GameHooks::Instance() {
 }
 
 Driver::Driver(Options options, std::ostream& out)
-    : options(std::move(options)), out(out), random(unsigned(this->options.Seed)) {
+    : options(std::move(options)), folderClock(this->options.DataDir), out(out), random(unsigned(this->options.Seed)) {
     uncaughtListener = [this](const std::string& message) {
         if (uncaught.empty()) uncaught = "uncaught exception: " + message;
     };
@@ -140,6 +140,7 @@ void Driver::Step() {
     if (const auto& beforeFrame = GameHooks::Instance().BeforeFrame) beforeFrame(*this);
     OnFrame.Raise();
     Loop::Step();
+    folderClock.Reach(Clock::UtcNow());
     FailOnUncaught();
 }
 

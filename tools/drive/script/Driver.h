@@ -9,6 +9,7 @@
 #include "base/DateTime.h"
 #include "base/Event.h"
 #include "base/Files.h"
+#include "tools/drive/script/FolderClock.h"
 
 namespace vx {
 class SceneObject;
@@ -96,6 +97,7 @@ private:
     void FailOnUncaught();
 
     Options options;
+    FolderClock folderClock;
     std::ostream& out;
     std::mt19937 random;
     bool begun = false;

@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "tests/support/TestSupport.h"
 #include "tools/drive/script/Driver.h"
+#include "tools/drive/script/FolderClock.h"
 
 namespace vx::drive {
 namespace {
@@ -95,6 +96,21 @@ TEST(Driver, TheMonkeyRepeatsItself) {
 TEST(Driver, SkipJumpsTheDate) {
     EXPECT_EQ(Play("", "skip 8d\nskip 90m"), "");
     EXPECT_NEAR((Clock::UtcNow() - test::TestDate).TotalSeconds(), 8 * 86400 + 5400, 1);
+}
+
+TEST(FolderClock, StartsAfterTheLastDateThatARunOnTheFolderReached) {
+    const test::TempDir folder;
+    EXPECT_EQ(FolderClock(folder.Path()).StartAfter(test::TestDate), test::TestDate) << "a new folder";
+    const DateTime reached = test::TestDate + std::chrono::days(3);
+    FolderClock(folder.Path()).Reach(reached);
+    FolderClock(folder.Path()).Reach(test::TestDate);
+    EXPECT_GT(FolderClock(folder.Path()).StartAfter(test::TestDate), reached) << "even after an earlier run";
+    const DateTime later = reached + std::chrono::days(1);
+    EXPECT_EQ(FolderClock(folder.Path()).StartAfter(later), later);
+    EXPECT_EQ(FolderClock({}).StartAfter(test::TestDate), test::TestDate) << "no folder";
+
+    Files::Write(folder / "drive-clock.txt", "soon");
+    EXPECT_THROW(FolderClock{folder.Path()}, FileError);
 }
 
 }  // namespace
