@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <random>
 
 #include "app/Game.h"
 #include "app/Launcher.h"
@@ -9,8 +11,10 @@
 #include "core/plain/SecuredPlayerPrefs.h"
 #include "data/DataBase.h"
 #include "data/client/TimeZoneData.h"
+#include "data/texts/LocalizationData.h"
 #include "engine/scene/Scenes.h"
 #include "player/UserManager.h"
+#include "server/InstallationSecret.h"
 #include "server/ServerManager.h"
 #include "services/signin/SocialManager.h"
 #include "tests/support/game/TestGame.h"
@@ -101,6 +105,82 @@ TEST(StartUp, TellsOfDamagedPreferencesAndGoesOn) {
     test::TestGame game("new");
     Files::Write(game.Folder() / "preferences.json", "{ cut off");
     game.Play("click UIGeneralInfoPopup/btnClose\nwait UIGDPRPopup");
+}
+
+std::string ChangeOneCharacter(std::string text, size_t place) {
+    text.at(place) = text[place] == 'A' ? 'B' : 'A';
+    return text;
+}
+
+TEST(StartUp, TheAccountOutlivesAnyOneDamagedFile) {
+    test::TestGame game;
+    game.Play("menu");
+    const int64_t id = UserManager::Me()->Id();
+    const Path preferences = game.Folder() / "preferences.json";
+    const auto rewrite = [](const Path& file, const std::function<std::string(std::string)>& damage) {
+        return [=] { Files::Write(file, damage(Files::ReadText(file))); };
+    };
+    const std::string noise = [] {
+        std::minstd_rand random(7);
+        std::string bytes(900, ' ');
+        for (char& byte : bytes) byte = static_cast<char>(random());
+        return bytes;
+    }();
+    // In turn, so that each start must have mended what the one before it found damaged.
+    const std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"kept before there was a second copy",
+         [] {
+             Preferences::DeleteKey("isec.check");
+             std::filesystem::remove(InstallationSecretFile());
+         }},
+        {"preferences cut short",
+         rewrite(preferences, [](std::string text) { return text.substr(0, text.size() / 2); })},
+        {"preferences of random bytes", rewrite(preferences, [&](std::string) { return noise; })},
+        {"secret lost from the preferences", [] { Preferences::DeleteKey("isec"); }},
+        {"second copy of random bytes", rewrite(InstallationSecretFile(), [&](std::string) { return noise; })},
+        {"the secret's IV changed",
+         [] { Preferences::SetString("isec", ChangeOneCharacter(Preferences::GetString("isec"), 10)); }},
+        {"the secret's cipher text changed",
+         [] { Preferences::SetString("isec", ChangeOneCharacter(Preferences::GetString("isec"), 50)); }},
+        {"the second copy changed",
+         rewrite(InstallationSecretFile(), [](std::string text) { return ChangeOneCharacter(text, 30); })},
+    };
+    for (const auto& [damage, cause] : damages) {
+        drive::Relaunch(game.Driver(), cause);
+        game.Play("menu");
+        EXPECT_EQ(UserManager::Me()->Id(), id) << damage;
+        EXPECT_TRUE(UserManager::Me()->UserSaveData->IsGDPRAccepted) << damage;
+    }
+    EXPECT_TRUE(Preferences::HasKey("isec.check"));
+}
+
+TEST(StartUp, TellsWhereEarlierProgressWasSetAsideWhenNoCopyIsLeft) {
+    test::TestGame game;
+    game.Play("menu");
+    const int64_t id = UserManager::Me()->Id();
+    const Path preferences = game.Folder() / "preferences.json";
+    const std::string cut = Files::ReadText(preferences).substr(0, 100);
+    drive::Relaunch(game.Driver(), [&] {
+        Files::Write(preferences, cut);
+        std::filesystem::remove(InstallationSecretFile());
+    });
+    const Path kept = preferences.string() + ".damaged-1";
+    game.Play("wait UIGeneralInfoPopup 60\nexpect UIGeneralInfoPopup/txtContent " +
+              LocalizationData::GetText("Progress_set_aside") + " " + kept.string());
+    EXPECT_EQ(Files::ReadText(kept), cut);
+    // The sign-in still knows the old account, and offers it; this player keeps the new one.
+    game.Play(
+        "click UIGeneralInfoPopup/btnClose\nclick UIGDPRPopup/btnContinue\nclick UISyncUserPopup/btnContinue\n"
+        "wait UIIngameHUD");
+    EXPECT_NE(UserManager::Me()->Id(), id);
+
+    // One that fails its check is set aside too, in a file of its own.
+    drive::Relaunch(game.Driver(), [] {
+        Preferences::SetString("isec", ChangeOneCharacter(Preferences::GetString("isec"), 10));
+        std::filesystem::remove(InstallationSecretFile());
+    });
+    game.Play("wait UIGeneralInfoPopup 60\nexpect UIGeneralInfoPopup/txtContent " +
+              LocalizationData::GetText("Progress_set_aside") + " " + InstallationSecretFile().string() + ".damaged-1");
 }
 
 TEST(StartUp, TellsOfADamagedBundleAndTriesAgain) {
