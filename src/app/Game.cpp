@@ -42,13 +42,13 @@ Ref<Game> Game::Create(std::vector<Path> setAside) {
 }
 
 Task<> Game::Run(std::vector<Path> setAside) {
-    std::optional<std::string> problem;
+    std::exception_ptr failure;
     try {
         co_await Init(std::move(setAside));
-    } catch (const std::exception& failure) {
-        problem = failure.what();
+    } catch (...) {
+        failure = std::current_exception();
     }
-    if (problem) co_await ReportStartUpFailure(*problem);
+    if (failure) co_await ReportStartUpFailure(failure);
 }
 
 Task<> Game::Init(std::vector<Path> setAside) {

@@ -32,7 +32,7 @@ public:
 
     void UpdateLocalization() override;
     Task<> OnServerErrorAsync(ServerError error, std::string message) override;
-    Task<> ReportStartUpFailure(std::string problem) override;
+    Task<> ReportStartUpFailure(std::exception_ptr failure) override;
     Task<bool> CheckInternet() override;
     Task<bool> Login() override;
     Task<> CheckGDPR() override;

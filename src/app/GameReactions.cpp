@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/Scheduler.h"
 #include "base/Settings.h"
+#include "base/Text.h"
 #include "data/texts/LocalizationData.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/scene/Scenes.h"
@@ -36,6 +37,24 @@ Task<> ReportOtherError(ServerError error, const std::string& message) {
     if (Settings::GetBool("ShowServerMessages")) return ShowMessage(report);
     Log::Info("{}", report);
     return {};
+}
+
+struct StartUpFailure {
+    std::string Problem;
+    /// A file that came with the game, which no restart can mend.
+    std::optional<Path> DamagedFile;
+};
+
+StartUpFailure Understand(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const InstalledFileError& damaged) {
+        return {damaged.what(), damaged.File()};
+    } catch (const std::exception& other) {
+        return {other.what()};
+    } catch (...) {
+        return {"an unknown failure"};
+    }
 }
 
 /// To the client, a local server that cannot write looks like one that does not answer.
@@ -72,9 +91,14 @@ Task<> Game::OnServerErrorAsync(ServerError error, std::string message) {
     }
 }
 
-Task<> Game::ReportStartUpFailure(std::string problem) {
-    Log::Error("The start-up failed: {}", problem);
-    if (IsAlive()) co_await ShowMessageAndRestart(LocalizationData::GetText("Splash_failed") + "\n" + problem);
+Task<> Game::ReportStartUpFailure(std::exception_ptr failure) {
+    const StartUpFailure seen = Understand(failure);
+    Log::Error("The start-up failed: {}", seen.Problem);
+    if (!IsAlive()) co_return;
+    if (!seen.DamagedFile)
+        co_return co_await ShowMessageAndRestart(LocalizationData::GetText("Splash_failed") + "\n" + seen.Problem);
+    co_await ShowMessage(text::Fill(LocalizationData::GetText("Splash_damaged_file"), {seen.DamagedFile->string()}));
+    Quit();
 }
 
 Task<> Game::ShowMessageAndRestart(std::string message) {

@@ -19,6 +19,17 @@ public:
     FileError(const Path& file, std::string_view problem);
 };
 
+/// A file that came with the game is missing or damaged. No retry can mend it; installing the game again does.
+class InstalledFileError : public FileError {
+public:
+    InstalledFileError(const Path& file, std::string_view problem) : FileError(file, problem), file(file) {}
+
+    const Path& File() const { return file; }
+
+private:
+    Path file;
+};
+
 namespace Files {
 
 /// These throw FileError.

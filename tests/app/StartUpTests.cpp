@@ -1,22 +1,26 @@
 #include <cmath>
 #include <functional>
+#include <map>
 #include <random>
 
 #include "app/Game.h"
 #include "app/Launcher.h"
 #include "app/TimeZoneChoice.h"
 #include "backend/LocalServer.h"
+#include "base/Archive.h"
 #include "base/Clock.h"
 #include "base/Preferences.h"
 #include "core/plain/SecuredPlayerPrefs.h"
 #include "data/DataBase.h"
 #include "data/client/TimeZoneData.h"
 #include "data/texts/LocalizationData.h"
+#include "engine/scene/Loop.h"
 #include "engine/scene/Scenes.h"
 #include "player/UserManager.h"
 #include "server/InstallationSecret.h"
 #include "server/ServerManager.h"
 #include "services/signin/SocialManager.h"
+#include "tests/support/bundles/TestBundles.h"
 #include "tests/support/game/TestGame.h"
 #include "ui/UIController.h"
 
@@ -198,6 +202,46 @@ TEST(StartUp, TellsOfADamagedBundleAndTriesAgain) {
     std::filesystem::copy(installed / "wheels.zip", content.Path(), std::filesystem::copy_options::overwrite_existing);
     game.Play("click UIGeneralInfoPopup/btnClose\nwait UIMainMenu");
     EXPECT_EQ(Application::RestartCount(), 1);
+}
+
+/// A copy of the installed content in which one file of the built-in bundle is cut short.
+class DamagedContent {
+public:
+    explicit DamagedContent(const std::string& damagedEntry) {
+        const Path installed = Files::ContentFolder();
+        for (const auto& entry : std::filesystem::directory_iterator(installed))
+            if (entry.path().filename() != "resources.zip")
+                std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+        const Archive resources(installed / "resources.zip");
+        std::map<std::string, std::string> entries;
+        for (const std::string& entry : resources.Entries()) entries[entry] = resources.ReadText(entry);
+        std::string& damaged = entries.at(damagedEntry);
+        damaged.resize(damaged.size() / 2);
+        test::WriteZip(folder / "resources.zip", entries);
+        Files::SetContentFolder(folder.Path());
+    }
+
+private:
+    test::TempDir folder;
+};
+
+TEST(StartUp, NamesADamagedPanelTemplateAndStops) {
+    for (const auto& [profile, panel] : {std::pair{"veteran", "lobby/UIMainMenu"}, {"new", "system/UIGDPRPopup"}}) {
+        {
+            const DamagedContent content(fmt::format("panels/{}.xml", panel));
+            test::TestGame game(profile);
+            game.Play(
+                fmt::format("wait UIGeneralInfoPopup 60\nexpect UIGeneralInfoPopup/txtContent A file of the "
+                            "game is damaged: Resources/panels/{}.xml. The game cannot start without it. Please "
+                            "install the game again.",
+                            panel));
+            game.Play("click UIGeneralInfoPopup/btnClose\nrun 1");
+            EXPECT_TRUE(Loop::IsQuitRequested()) << panel;
+            EXPECT_EQ(Application::RestartCount(), 0) << panel;
+        }
+        // The built-in bundle, once opened, is kept for the process.
+        test::StartAsNewProcess();
+    }
 }
 
 TEST(StartUp, ChoosesTheTimeZoneThatListsTheOffset) {

@@ -51,13 +51,13 @@ void UISplashMenu::InitComponents() {
 }
 
 Task<> UISplashMenu::AnimIn() {
-    std::optional<std::string> problem;
+    std::exception_ptr failure;
     try {
         co_await RunSteps();
-    } catch (const std::exception& failure) {
-        problem = failure.what();
+    } catch (...) {
+        failure = std::current_exception();
     }
-    if (problem) co_await app->ReportStartUpFailure(*problem);
+    if (failure) co_await app->ReportStartUpFailure(failure);
 }
 
 Task<> UISplashMenu::RunSteps() {
