@@ -57,8 +57,16 @@ StartUpFailure Understand(const std::exception_ptr& failure) {
     }
 }
 
-/// To the client, a local server that cannot write looks like one that does not answer.
+/// A probe fails too when the server that it asks is the game's own, and it refuses that server's certificate.
+std::string ExplainNoInternet() {
+    return LocalizationData::GetText(ServerManager::Instance()->IsServerIdentityRefused() ? "Server_untrusted"
+                                                                                          : "Server_internet_fail");
+}
+
+/// To the client, a server that does not prove who it is, or a local server that cannot write, looks like one that
+/// does not answer.
 std::string ExplainTimeout() {
+    if (ServerManager::Instance()->IsServerIdentityRefused()) return LocalizationData::GetText("Server_untrusted");
     const auto problem = FindStorageProblem();
     return problem ? LocalizationData::GetText("Storage_failed") + "\n" + *problem
                    : LocalizationData::GetText("ServerConnection");
@@ -77,9 +85,7 @@ Task<> Game::OnServerErrorAsync(ServerError error, std::string message) {
         case NeedForceUpdate:
         case InvalidServerVersion: co_await ui->ShowPanelAndWait<UIForceUpdatePopup>(); break;
         case ServerMaintenance: ui->ShowPanel<UIServerMaintenancePopup>(); break;
-        case NoIternetConnectionAndRestart:
-            co_await ShowMessageAndRestart(LocalizationData::GetText("Server_internet_fail"));
-            break;
+        case NoIternetConnectionAndRestart: co_await ShowMessageAndRestart(ExplainNoInternet()); break;
         case Timeout: co_await ShowMessageAndRestart(ExplainTimeout()); break;
         case UserNotFound: co_await ShowMessage(LocalizationData::GetText("Server_user_fail")); break;
         case LoginFailed: co_await ShowMessage(LocalizationData::GetText("Server_login_fail")); break;

@@ -7,6 +7,7 @@
 #include "app/Launcher.h"
 #include "app/TimeZoneChoice.h"
 #include "backend/LocalServer.h"
+#include "backend/tls/Certificate.h"
 #include "base/Archive.h"
 #include "base/Clock.h"
 #include "base/Preferences.h"
@@ -242,6 +243,31 @@ TEST(StartUp, NamesADamagedPanelTemplateAndStops) {
         // The built-in bundle, once opened, is kept for the process.
         test::StartAsNewProcess();
     }
+}
+
+void WriteCertificate(const Path& serverFolder, const backend::Certificate& certificate) {
+    Files::Write(serverFolder / "certificate.pem", certificate.CertificatePem);
+    Files::Write(serverFolder / "key.pem", certificate.PrivateKeyPem, Files::Access::OwnerOnly);
+}
+
+TEST(StartUp, SaysThatTheServerCannotProveWhoItIs) {
+    test::TestGame game("new");
+    const Path serverFolder = game.Folder() / "server";
+    const std::string told =
+        "The server's identity could not be checked, so nothing was sent to it. The game keeps trying.";
+    // The local server's own certificate, valid but for another name.
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const auto impostor = backend::MakeSelfSignedCertificate({"game.example"}, now - 24h, now + 24h * 300);
+
+    // A first start waits for the client-info file behind the splash.
+    WriteCertificate(serverFolder, impostor);
+    game.Play("wait UISplashMenu/txtStillTrying 60\nexpect UISplashMenu/txtStillTrying " + told);
+    drive::Relaunch(game.Driver(), [&] { std::filesystem::remove(serverFolder / "certificate.pem"); });
+    game.Play("wait UIGDPRPopup 60");
+
+    // A later one has the file, and fails to log in.
+    drive::Relaunch(game.Driver(), [&] { WriteCertificate(serverFolder, impostor); });
+    game.Play("wait UIGeneralInfoPopup 60\nexpect UIGeneralInfoPopup/txtContent " + told);
 }
 
 TEST(StartUp, ChoosesTheTimeZoneThatListsTheOffset) {

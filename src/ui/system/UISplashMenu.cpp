@@ -200,7 +200,11 @@ void UISplashMenu::OnUpdate(float) {
     pbLoading->Set(loadingProgress, fmt::format("{}%", ShownPercentage()));
 
     secondsStill = IsMessageUp() ? 0 : secondsStill + frameTime;
-    goStillTrying->SetActive(secondsStill > PatienceSeconds);
+    const bool isStill = secondsStill > PatienceSeconds;
+    const char* reason =
+        ServerManager::Instance()->IsServerIdentityRefused() ? "Server_untrusted" : "Splash_still_trying";
+    if (isStill && txtStillTrying->TextId() != reason) txtStillTrying->SetTextId(reason);
+    goStillTrying->SetActive(isStill);
 }
 
 }  // namespace vx
