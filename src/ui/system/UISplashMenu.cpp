@@ -201,9 +201,11 @@ void UISplashMenu::OnUpdate(float) {
 
     secondsStill = IsMessageUp() ? 0 : secondsStill + frameTime;
     const bool isStill = secondsStill > PatienceSeconds;
-    const char* reason =
-        ServerManager::Instance()->IsServerIdentityRefused() ? "Server_untrusted" : "Splash_still_trying";
-    if (isStill && txtStillTrying->TextId() != reason) txtStillTrying->SetTextId(reason);
+    if (isStill) {
+        const char* reason =
+            ServerManager::Instance()->IsServerIdentityRefused() ? "Server_untrusted" : "Splash_still_trying";
+        if (txtStillTrying->TextId() != reason) txtStillTrying->SetTextId(reason);
+    }
     goStillTrying->SetActive(isStill);
 }
 
