@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "base/Preferences.h"
 #include "base/Settings.h"
+#include "base/Text.h"
 #include "core/MainBehaviour.h"
 #include "core/plain/TimeUtils.h"
 #include "data/arenas/ArenaData.h"
@@ -23,25 +24,34 @@
 #include "ui/tutorial/TutorialManager.h"
 
 namespace vx {
+namespace {
 
-Ref<Game> Game::Create(std::optional<std::string> notice) {
+std::string TellOfSetAsideProgress(const std::vector<Path>& setAside) {
+    std::vector<std::string> files;
+    for (const Path& file : setAside) files.push_back(file.string());
+    return LocalizationData::GetText("Progress_set_aside") + "\n" + text::Join(files, "\n");
+}
+
+}  // namespace
+
+Ref<Game> Game::Create(std::vector<Path> setAside) {
     const auto game = MakeRef<Game>();
     game->BecomeInstance();
-    game->Run(std::move(notice));
+    game->Run(std::move(setAside));
     return game;
 }
 
-Task<> Game::Run(std::optional<std::string> notice) {
-    std::optional<std::string> problem;
+Task<> Game::Run(std::vector<Path> setAside) {
+    std::exception_ptr failure;
     try {
-        co_await Init(std::move(notice));
-    } catch (const std::exception& failure) {
-        problem = failure.what();
+        co_await Init(std::move(setAside));
+    } catch (...) {
+        failure = std::current_exception();
     }
-    if (problem) co_await ReportStartUpFailure(*problem);
+    if (failure) co_await ReportStartUpFailure(failure);
 }
 
-Task<> Game::Init(std::optional<std::string> notice) {
+Task<> Game::Init(std::vector<Path> setAside) {
     RegisterLaunch();
     ServerManager::Instance()->SetHost(Settings::Get("GameServerAddress"));
     ServerManager::Instance()->SetTimeZone(GetDefaultTimeZoneData().Id);
@@ -52,7 +62,7 @@ Task<> Game::Init(std::optional<std::string> notice) {
     Subscribe();
     UpdateLocalization();
 
-    if (notice) co_await ui->ShowInfoPopupAndWait(*notice);
+    if (!setAside.empty()) co_await ui->ShowInfoPopupAndWait(TellOfSetAsideProgress(setAside));
     co_await ui->ShowPanelAndWait<UISplashMenu>();
     if (!IsAlive()) co_return;
 

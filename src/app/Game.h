@@ -2,10 +2,11 @@
 /// tutorial race (Game.cpp), logs in (GameLogin.cpp), and reacts to the server's errors (GameReactions.cpp).
 #pragma once
 
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/DateTime.h"
+#include "base/Files.h"
 #include "server/protocol/ServerCmd.h"
 #include "services/application/Application.h"
 
@@ -18,8 +19,9 @@ class Game final : public Application {
 public:
     static constexpr const char* SplashSceneName = "Splash";
 
-    /// Makes the root and starts its chain. A notice is shown before anything else.
-    static Ref<Game> Create(std::optional<std::string> notice);
+    /// Makes the root and starts its chain. When earlier progress was set aside with damaged files, the player is told
+    /// so, and where they are, before anything else.
+    static Ref<Game> Create(std::vector<Path> setAside);
     /// Drops the player's profile and every listener of the server's answers.
     void Destroy();
 
@@ -30,7 +32,7 @@ public:
 
     void UpdateLocalization() override;
     Task<> OnServerErrorAsync(ServerError error, std::string message) override;
-    Task<> ReportStartUpFailure(std::string problem) override;
+    Task<> ReportStartUpFailure(std::exception_ptr failure) override;
     Task<bool> CheckInternet() override;
     Task<bool> Login() override;
     Task<> CheckGDPR() override;
@@ -40,8 +42,8 @@ public:
     Task<> AuthenticateNotifications() override;
 
 private:
-    Task<> Run(std::optional<std::string> notice);
-    Task<> Init(std::optional<std::string> notice);
+    Task<> Run(std::vector<Path> setAside);
+    Task<> Init(std::vector<Path> setAside);
     void RegisterLaunch();
     void Subscribe();
     Task<> HandOver();

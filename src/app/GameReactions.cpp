@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/Scheduler.h"
 #include "base/Settings.h"
+#include "base/Text.h"
 #include "data/texts/LocalizationData.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/scene/Scenes.h"
@@ -38,8 +39,34 @@ Task<> ReportOtherError(ServerError error, const std::string& message) {
     return {};
 }
 
-/// To the client, a local server that cannot write looks like one that does not answer.
+struct StartUpFailure {
+    std::string Problem;
+    /// A file that came with the game, which no restart can mend.
+    std::optional<Path> DamagedFile;
+};
+
+StartUpFailure Understand(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const InstalledFileError& damaged) {
+        return {damaged.what(), damaged.File()};
+    } catch (const std::exception& other) {
+        return {other.what()};
+    } catch (...) {
+        return {"an unknown failure"};
+    }
+}
+
+/// A probe fails too when the server that it asks is the game's own, and it refuses that server's certificate.
+std::string ExplainNoInternet() {
+    return LocalizationData::GetText(ServerManager::Instance()->IsServerIdentityRefused() ? "Server_untrusted"
+                                                                                          : "Server_internet_fail");
+}
+
+/// To the client, a server that does not prove who it is, or a local server that cannot write, looks like one that
+/// does not answer.
 std::string ExplainTimeout() {
+    if (ServerManager::Instance()->IsServerIdentityRefused()) return LocalizationData::GetText("Server_untrusted");
     const auto problem = FindStorageProblem();
     return problem ? LocalizationData::GetText("Storage_failed") + "\n" + *problem
                    : LocalizationData::GetText("ServerConnection");
@@ -58,9 +85,7 @@ Task<> Game::OnServerErrorAsync(ServerError error, std::string message) {
         case NeedForceUpdate:
         case InvalidServerVersion: co_await ui->ShowPanelAndWait<UIForceUpdatePopup>(); break;
         case ServerMaintenance: ui->ShowPanel<UIServerMaintenancePopup>(); break;
-        case NoIternetConnectionAndRestart:
-            co_await ShowMessageAndRestart(LocalizationData::GetText("Server_internet_fail"));
-            break;
+        case NoIternetConnectionAndRestart: co_await ShowMessageAndRestart(ExplainNoInternet()); break;
         case Timeout: co_await ShowMessageAndRestart(ExplainTimeout()); break;
         case UserNotFound: co_await ShowMessage(LocalizationData::GetText("Server_user_fail")); break;
         case LoginFailed: co_await ShowMessage(LocalizationData::GetText("Server_login_fail")); break;
@@ -72,9 +97,14 @@ Task<> Game::OnServerErrorAsync(ServerError error, std::string message) {
     }
 }
 
-Task<> Game::ReportStartUpFailure(std::string problem) {
-    Log::Error("The start-up failed: {}", problem);
-    if (IsAlive()) co_await ShowMessageAndRestart(LocalizationData::GetText("Splash_failed") + "\n" + problem);
+Task<> Game::ReportStartUpFailure(std::exception_ptr failure) {
+    const StartUpFailure seen = Understand(failure);
+    Log::Error("The start-up failed: {}", seen.Problem);
+    if (!IsAlive()) co_return;
+    if (!seen.DamagedFile)
+        co_return co_await ShowMessageAndRestart(LocalizationData::GetText("Splash_failed") + "\n" + seen.Problem);
+    co_await ShowMessage(text::Fill(LocalizationData::GetText("Splash_damaged_file"), {seen.DamagedFile->string()}));
+    Quit();
 }
 
 Task<> Game::ShowMessageAndRestart(std::string message) {

@@ -13,6 +13,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scenes.h"
+#include "server/InstallationSecret.h"
 #include "standins/StandIns.h"
 #include "standins/delivery/LocalAssetDelivery.h"
 
@@ -31,7 +32,7 @@ void OpenContent() {
 
 }  // namespace
 
-Launcher::Launcher() : notice(Preferences::Open()) {
+Launcher::Launcher() : setAside(KeepInstallationSecret(Preferences::Open())) {
     OpenContent();
     if (Settings::Get("GameServerAddress").empty()) StartLocalServer();
     delivery = MakeRef<LocalAssetDelivery>();
@@ -41,7 +42,7 @@ Launcher::Launcher() : notice(Preferences::Open()) {
     SetUpAudio();
 
     Scenes::Load(Game::SplashSceneName);
-    MainBehaviour::SetLoad([this] { game = Game::Create(std::exchange(notice, std::nullopt)); });
+    MainBehaviour::SetLoad([this] { game = Game::Create(std::exchange(setAside, {})); });
 }
 
 void Launcher::StartLocalServer() {

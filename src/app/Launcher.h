@@ -3,9 +3,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
+#include <vector>
 
+#include "base/Files.h"
 #include "base/Object.h"
 
 namespace vx {
@@ -39,8 +39,8 @@ private:
     std::unique_ptr<backend::LocalServer> server;
     Ref<LocalAssetDelivery> delivery;
     Ref<Game> game;
-    /// What the player has yet to be told about the preferences.
-    std::optional<std::string> notice;
+    /// The damaged files that the player's earlier progress was set aside with, which the player has yet to be told of.
+    std::vector<Path> setAside;
 };
 
 }  // namespace vx

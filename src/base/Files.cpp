@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "base/ProcessWide.h"
 
 namespace vx {
@@ -99,6 +101,16 @@ void Write(const Path& file, ByteView bytes, Access access) {
     AtomicWriter writer(file, access);
     writer.Append(bytes);
     writer.Commit();
+}
+
+Path SetAside(const Path& file) {
+    Path kept;
+    for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number)
+        kept = fmt::format("{}.damaged-{}", file.string(), number);
+    std::error_code error;
+    std::filesystem::rename(file, kept, error);
+    if (error) throw FileError(file, "is damaged and cannot be set aside: " + error.message());
+    return kept;
 }
 
 AtomicWriter::AtomicWriter(Path file, Access access) : target(std::move(file)), draft(target.string() + ".new") {

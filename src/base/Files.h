@@ -19,6 +19,17 @@ public:
     FileError(const Path& file, std::string_view problem);
 };
 
+/// A file that came with the game is missing or damaged. No retry can mend it; installing the game again does.
+class InstalledFileError : public FileError {
+public:
+    InstalledFileError(const Path& file, std::string_view problem) : FileError(file, problem), file(file) {}
+
+    const Path& File() const { return file; }
+
+private:
+    Path file;
+};
+
 namespace Files {
 
 /// These throw FileError.
@@ -33,6 +44,10 @@ enum class Access { Shared, OwnerOnly };
 /// the new ones. Throws FileError.
 void Write(const Path& file, std::string_view text, Access access = Access::Shared);
 void Write(const Path& file, ByteView bytes, Access access = Access::Shared);
+
+/// Renames a damaged file to "FILE.damaged-N", never over one that was set aside before, and gives the new name.
+/// Throws FileError.
+Path SetAside(const Path& file);
 
 /// `Write` in pieces: the bytes go to a file beside the target, which takes its place on `Commit`.
 class AtomicWriter {

@@ -3,9 +3,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <map>
 
 #include "base/Clock.h"
 #include "base/Network.h"
+#include "base/ProcessWide.h"
 #include "base/Scheduler.h"
 #include "base/Settings.h"
 #include "base/Text.h"
@@ -14,6 +16,10 @@ namespace vx {
 namespace {
 
 constexpr long MaxRedirects = 5;
+
+/// By host name, which is what a certificate must bear.
+std::map<std::string, bool, std::less<>> refusedHosts;
+[[maybe_unused]] const bool areRefusalsKept = ProcessWide::Kept(refusedHosts);
 
 class Transfer;
 
@@ -208,6 +214,7 @@ std::string HttpTiming::Summary() const {
 }
 
 Task<HttpResponse> Http::Send(HttpRequest request) {
+    const std::string host = Network::HostOf(request.Url);
     Transfer transfer(std::move(request));
     Client::Instance()->Pump();
     do {
@@ -215,11 +222,18 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
         if (transfer.IsRunning()) Client::Instance()->Pump();
         transfer.CheckTimeout();
     } while (transfer.IsRunning());
-    co_return transfer.TakeResponse();
+    HttpResponse response = transfer.TakeResponse();
+    refusedHosts[host] = response.State == HttpState::CertificateRejected;
+    co_return response;
 }
 
 Task<HttpResponse> Http::Get(std::string url) {
     return Send({.Url = std::move(url)});
+}
+
+bool Http::IsCertificateRefused(const std::string& url) {
+    const auto found = refusedHosts.find(Network::HostOf(url));
+    return found != refusedHosts.end() && found->second;
 }
 
 int Http::InFlight() {

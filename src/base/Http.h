@@ -60,6 +60,10 @@ namespace Http {
 Task<HttpResponse> Send(HttpRequest request);
 Task<HttpResponse> Get(std::string url);
 
+/// Whether the latest exchange with the URL's host ended because the host's certificate was refused: what a player
+/// is told when the game cannot reach its server, since the cause is otherwise only in the log.
+bool IsCertificateRefused(const std::string& url);
+
 /// The requests and host look-ups that still wait for the network.
 int InFlight();
 /// Blocks until nothing is in flight (true) or `limit` has passed on the system's clock. Called between frames, it

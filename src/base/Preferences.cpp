@@ -56,17 +56,6 @@ std::string Serialise() {
     return out.Text() + '\n';
 }
 
-/// Renames the file without replacing one that was set aside before.
-Path SetAside(const Path& file) {
-    Path kept;
-    for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number)
-        kept = fmt::format("{}.damaged-{}", file.string(), number);
-    std::error_code error;
-    std::filesystem::rename(file, kept, error);
-    if (error) throw FileError(file, "is damaged and cannot be set aside: " + error.message());
-    return kept;
-}
-
 template <class T>
 T Get(std::string_view key, T fallback) {
     const auto found = store.Entries.find(key);
@@ -86,17 +75,17 @@ void Set(std::string_view key, Value value) {
 
 }  // namespace
 
-std::optional<std::string> Open(const Path& file) {
+std::optional<Path> Open(const Path& file) {
     const auto contents = Files::ReadTextIfPresent(file);
     try {
         store = {file, contents ? Parse(*contents, file) : Values{}};
         return std::nullopt;
     } catch (const JsonError& error) {
-        const std::string report = fmt::format("The preferences are damaged ({}) and start afresh. The old file is {}.",
-                                               error.what(), SetAside(file).string());
+        Path kept = Files::SetAside(file);
+        Log::Error("The preferences are damaged ({}) and start afresh. The old file is {}.", error.what(),
+                   kept.string());
         store = {file};
-        Log::Error("{}", report);
-        return report;
+        return kept;
     }
 }
 

@@ -11,9 +11,9 @@
 namespace vx::Preferences {
 
 /// Takes the store from a file, which need not exist yet; until this call it lives in memory alone. A damaged file is
-/// kept under another name and the store starts empty: the result then says so, in words for the player. A file that
-/// cannot be read at all throws FileError.
-[[nodiscard]] std::optional<std::string> Open(const Path& file = Files::DataFolder() / "preferences.json");
+/// logged and kept under another name, which is the result, and the store starts empty. A file that cannot be read at
+/// all throws FileError.
+[[nodiscard]] std::optional<Path> Open(const Path& file = Files::DataFolder() / "preferences.json");
 
 /// A key that is missing, or holds another type, gives the fallback.
 std::string GetString(std::string_view key, std::string_view fallback = "");

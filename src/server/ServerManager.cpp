@@ -109,6 +109,10 @@ Task<Ref<ServerResponse>> ServerManager::RunCommand(EndPointName endPoint, Serve
     co_return answer;
 }
 
+bool ServerManager::IsServerIdentityRefused() const {
+    return Http::IsCertificateRefused(host) || Http::IsCertificateRefused(ContentStorage::AddressOf(""));
+}
+
 Task<> ServerManager::RunFakeCommand(int64_t forUserId, Action action) {
     action();
     co_await OnDatabaseChanged.RaiseAsync(MakeRef<ServerResponse>(ServerResponse{.userID = forUserId}));

@@ -33,6 +33,9 @@ public:
     void SetTimeZone(int32_t id) { timeZone = id; }
     /// Makes the next command look the host up again.
     void ForgetAddress() { address.clear(); }
+    /// Whether the game server or the content storage was refused at the latest exchange, for a certificate that does
+    /// not prove who it is. The client cannot tell that from a lost connection by the answer's error alone.
+    bool IsServerIdentityRefused() const;
 
     /// Gives the last answer, never an empty one, after the listeners have dealt with it. Every failure of the
     /// exchange becomes an answer with an error; only a failing listener makes the task fail. The reaction to an error

@@ -95,19 +95,23 @@ void UIController::PreLoadPanels() {
         panelsLoaded[row->PanelAsset.Name] = LoadPanel(*row);
 }
 
-Task<> UIController::ShowPanelByName(std::string className, ParamList parameters) {
-    Ref<UIPanelBase> panel = FindPanel(className);
-    if (!panel) {
-        const UIPanelData* row = UIPanelData::GetData(className);
-        const Ref<Template> source = row ? LoadPanel(*row) : nullptr;
-        const auto original = source ? source->Root()->GetComponent<UIPanelBase>() : nullptr;
-        if (!original) {
-            Log::Error("The panel {} cannot be shown: it has no usable template", className);
-            co_return;
-        }
-        panel = Instantiate(original, parameters.Get<Ref<SceneObject>>(0, Owner()));
+Ref<UIPanelBase> UIController::FindOrMakePanel(const std::string& className, const ParamList& parameters) {
+    if (Ref<UIPanelBase> panel = FindPanel(className)) return panel;
+    const UIPanelData* row = UIPanelData::GetData(className);
+    if (!row) {
+        Log::Error("The panel {} cannot be shown: the balance data has no template for it", className);
+        return nullptr;
     }
-    co_await ShowPanel(panel, std::move(parameters));
+    // Every template comes with the game, so one that does not load is damaged, and stays so at every try.
+    const Ref<Template> source = LoadPanel(*row);
+    const auto original = source ? source->Root()->GetComponent<UIPanelBase>() : nullptr;
+    if (!original) throw InstalledFileError(row->PanelAsset.Path, "holds no panel that can be shown");
+    return Instantiate(original, parameters.Get<Ref<SceneObject>>(0, Owner()));
+}
+
+Task<> UIController::ShowPanelByName(std::string className, ParamList parameters) {
+    const Ref<UIPanelBase> panel = FindOrMakePanel(className, parameters);
+    return panel ? ShowPanel(panel, std::move(parameters)) : Task<>();
 }
 
 Task<> UIController::ShowPanel(Ref<UIPanelBase> panel, ParamList parameters) {
@@ -129,7 +133,8 @@ Task<> UIController::ShowPanel(Ref<UIPanelBase> panel, ParamList parameters) {
 }
 
 Task<> UIController::ShowAndWait(std::string className, ParamList parameters) {
-    ShowPanelByName(className, std::move(parameters));
+    const Ref<UIPanelBase> panel = FindOrMakePanel(className, parameters);
+    if (panel) ShowPanel(panel, std::move(parameters));
     while (IsPanelAlive(className)) co_await Delay(PollInterval);
 }
 

@@ -77,14 +77,15 @@ public:
     void PreLoadPanels();
 
     /// The panel is in the stack, initialised and active by the time this returns. A `Ref<SceneObject>` as the first
-    /// parameter becomes the parent of a new panel.
+    /// parameter becomes the parent of a new panel. A template that cannot be loaded throws InstalledFileError, before
+    /// this returns.
     template <class T>
     void ShowPanel(ParamList parameters = {}) {
         ShowPanelByName(PanelName<T>(), std::move(parameters));
     }
     Task<> ShowPanelByName(std::string className, ParamList parameters = {});
     Task<> ShowPanel(Ref<UIPanelBase> panel, ParamList parameters = {});
-    /// Ends when the panel is gone or switched off; at once if it cannot be shown.
+    /// Ends when the panel is gone or switched off; at once if the balance data has no such panel.
     template <class T>
     Task<> ShowPanelAndWait(ParamList parameters = {}) {
         return ShowAndWait(PanelName<T>(), std::move(parameters));
@@ -189,6 +190,8 @@ public:
     void OnDestroy() override;
 
 private:
+    /// The panel of that class that is in the stack, else a new one; none when the balance data has no such panel.
+    Ref<UIPanelBase> FindOrMakePanel(const std::string& className, const ParamList& parameters);
     Task<> ShowAndWait(std::string className, ParamList parameters);
     Task<> CloseAllExcept(std::vector<std::string> spared);
     Task<> DestroyAllExcept(std::vector<std::string> spared);

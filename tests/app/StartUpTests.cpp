@@ -1,18 +1,27 @@
 #include <cmath>
+#include <functional>
+#include <map>
+#include <random>
 
 #include "app/Game.h"
 #include "app/Launcher.h"
 #include "app/TimeZoneChoice.h"
 #include "backend/LocalServer.h"
+#include "backend/tls/Certificate.h"
+#include "base/Archive.h"
 #include "base/Clock.h"
 #include "base/Preferences.h"
 #include "core/plain/SecuredPlayerPrefs.h"
 #include "data/DataBase.h"
 #include "data/client/TimeZoneData.h"
+#include "data/texts/LocalizationData.h"
+#include "engine/scene/Loop.h"
 #include "engine/scene/Scenes.h"
 #include "player/UserManager.h"
+#include "server/InstallationSecret.h"
 #include "server/ServerManager.h"
 #include "services/signin/SocialManager.h"
+#include "tests/support/bundles/TestBundles.h"
 #include "tests/support/game/TestGame.h"
 #include "ui/UIController.h"
 
@@ -103,6 +112,82 @@ TEST(StartUp, TellsOfDamagedPreferencesAndGoesOn) {
     game.Play("click UIGeneralInfoPopup/btnClose\nwait UIGDPRPopup");
 }
 
+std::string ChangeOneCharacter(std::string text, size_t place) {
+    text.at(place) = text[place] == 'A' ? 'B' : 'A';
+    return text;
+}
+
+TEST(StartUp, TheAccountOutlivesAnyOneDamagedFile) {
+    test::TestGame game;
+    game.Play("menu");
+    const int64_t id = UserManager::Me()->Id();
+    const Path preferences = game.Folder() / "preferences.json";
+    const auto rewrite = [](const Path& file, const std::function<std::string(std::string)>& damage) {
+        return [=] { Files::Write(file, damage(Files::ReadText(file))); };
+    };
+    const std::string noise = [] {
+        std::minstd_rand random(7);
+        std::string bytes(900, ' ');
+        for (char& byte : bytes) byte = static_cast<char>(random());
+        return bytes;
+    }();
+    // In turn, so that each start must have mended what the one before it found damaged.
+    const std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"kept before there was a second copy",
+         [] {
+             Preferences::DeleteKey("isec.check");
+             std::filesystem::remove(InstallationSecretFile());
+         }},
+        {"preferences cut short",
+         rewrite(preferences, [](std::string text) { return text.substr(0, text.size() / 2); })},
+        {"preferences of random bytes", rewrite(preferences, [&](std::string) { return noise; })},
+        {"secret lost from the preferences", [] { Preferences::DeleteKey("isec"); }},
+        {"second copy of random bytes", rewrite(InstallationSecretFile(), [&](std::string) { return noise; })},
+        {"the secret's IV changed",
+         [] { Preferences::SetString("isec", ChangeOneCharacter(Preferences::GetString("isec"), 10)); }},
+        {"the secret's cipher text changed",
+         [] { Preferences::SetString("isec", ChangeOneCharacter(Preferences::GetString("isec"), 50)); }},
+        {"the second copy changed",
+         rewrite(InstallationSecretFile(), [](std::string text) { return ChangeOneCharacter(text, 30); })},
+    };
+    for (const auto& [damage, cause] : damages) {
+        drive::Relaunch(game.Driver(), cause);
+        game.Play("menu");
+        EXPECT_EQ(UserManager::Me()->Id(), id) << damage;
+        EXPECT_TRUE(UserManager::Me()->UserSaveData->IsGDPRAccepted) << damage;
+    }
+    EXPECT_TRUE(Preferences::HasKey("isec.check"));
+}
+
+TEST(StartUp, TellsWhereEarlierProgressWasSetAsideWhenNoCopyIsLeft) {
+    test::TestGame game;
+    game.Play("menu");
+    const int64_t id = UserManager::Me()->Id();
+    const Path preferences = game.Folder() / "preferences.json";
+    const std::string cut = Files::ReadText(preferences).substr(0, 100);
+    drive::Relaunch(game.Driver(), [&] {
+        Files::Write(preferences, cut);
+        std::filesystem::remove(InstallationSecretFile());
+    });
+    const Path kept = preferences.string() + ".damaged-1";
+    game.Play("wait UIGeneralInfoPopup 60\nexpect UIGeneralInfoPopup/txtContent " +
+              LocalizationData::GetText("Progress_set_aside") + " " + kept.string());
+    EXPECT_EQ(Files::ReadText(kept), cut);
+    // The sign-in still knows the old account, and offers it; this player keeps the new one.
+    game.Play(
+        "click UIGeneralInfoPopup/btnClose\nclick UIGDPRPopup/btnContinue\nclick UISyncUserPopup/btnContinue\n"
+        "wait UIIngameHUD");
+    EXPECT_NE(UserManager::Me()->Id(), id);
+
+    // One that fails its check is set aside too, in a file of its own.
+    drive::Relaunch(game.Driver(), [] {
+        Preferences::SetString("isec", ChangeOneCharacter(Preferences::GetString("isec"), 10));
+        std::filesystem::remove(InstallationSecretFile());
+    });
+    game.Play("wait UIGeneralInfoPopup 60\nexpect UIGeneralInfoPopup/txtContent " +
+              LocalizationData::GetText("Progress_set_aside") + " " + InstallationSecretFile().string() + ".damaged-1");
+}
+
 TEST(StartUp, TellsOfADamagedBundleAndTriesAgain) {
     const test::TempDir content;
     const Path installed = Files::ContentFolder();
@@ -118,6 +203,71 @@ TEST(StartUp, TellsOfADamagedBundleAndTriesAgain) {
     std::filesystem::copy(installed / "wheels.zip", content.Path(), std::filesystem::copy_options::overwrite_existing);
     game.Play("click UIGeneralInfoPopup/btnClose\nwait UIMainMenu");
     EXPECT_EQ(Application::RestartCount(), 1);
+}
+
+/// A copy of the installed content in which one file of the built-in bundle is cut short.
+class DamagedContent {
+public:
+    explicit DamagedContent(const std::string& damagedEntry) {
+        const Path installed = Files::ContentFolder();
+        for (const auto& entry : std::filesystem::directory_iterator(installed))
+            if (entry.path().filename() != "resources.zip")
+                std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+        const Archive resources(installed / "resources.zip");
+        std::map<std::string, std::string> entries;
+        for (const std::string& entry : resources.Entries()) entries[entry] = resources.ReadText(entry);
+        std::string& damaged = entries.at(damagedEntry);
+        damaged.resize(damaged.size() / 2);
+        test::WriteZip(folder / "resources.zip", entries);
+        Files::SetContentFolder(folder.Path());
+    }
+
+private:
+    test::TempDir folder;
+};
+
+TEST(StartUp, NamesADamagedPanelTemplateAndStops) {
+    for (const auto& [profile, panel] : {std::pair{"veteran", "lobby/UIMainMenu"}, {"new", "system/UIGDPRPopup"}}) {
+        {
+            const DamagedContent content(fmt::format("panels/{}.xml", panel));
+            test::TestGame game(profile);
+            game.Play(
+                fmt::format("wait UIGeneralInfoPopup 60\nexpect UIGeneralInfoPopup/txtContent A file of the "
+                            "game is damaged: Resources/panels/{}.xml. The game cannot start without it. Please "
+                            "install the game again.",
+                            panel));
+            game.Play("click UIGeneralInfoPopup/btnClose\nrun 1");
+            EXPECT_TRUE(Loop::IsQuitRequested()) << panel;
+            EXPECT_EQ(Application::RestartCount(), 0) << panel;
+        }
+        // The built-in bundle, once opened, is kept for the process.
+        test::StartAsNewProcess();
+    }
+}
+
+void WriteCertificate(const Path& serverFolder, const backend::Certificate& certificate) {
+    Files::Write(serverFolder / "certificate.pem", certificate.CertificatePem);
+    Files::Write(serverFolder / "key.pem", certificate.PrivateKeyPem, Files::Access::OwnerOnly);
+}
+
+TEST(StartUp, SaysThatTheServerCannotProveWhoItIs) {
+    test::TestGame game("new");
+    const Path serverFolder = game.Folder() / "server";
+    const std::string told =
+        "The server's identity could not be checked, so nothing was sent to it. The game keeps trying.";
+    // The local server's own certificate, valid but for another name.
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const auto impostor = backend::MakeSelfSignedCertificate({"game.example"}, now - 24h, now + 24h * 300);
+
+    // A first start waits for the client-info file behind the splash.
+    WriteCertificate(serverFolder, impostor);
+    game.Play("wait UISplashMenu/txtStillTrying 60\nexpect UISplashMenu/txtStillTrying " + told);
+    drive::Relaunch(game.Driver(), [&] { std::filesystem::remove(serverFolder / "certificate.pem"); });
+    game.Play("wait UIGDPRPopup 60");
+
+    // A later one has the file, and fails to log in.
+    drive::Relaunch(game.Driver(), [&] { WriteCertificate(serverFolder, impostor); });
+    game.Play("wait UIGeneralInfoPopup 60\nexpect UIGeneralInfoPopup/txtContent " + told);
 }
 
 TEST(StartUp, ChoosesTheTimeZoneThatListsTheOffset) {

@@ -101,6 +101,13 @@ TEST_F(HttpClient, RefusesACertificateForAnotherNameOrFromAStranger) {
 
     Settings::Set("TrustedCertificateFile", "");
     EXPECT_EQ(Await(Http::Send(To("/closed"))).State, HttpState::CertificateRejected);
+    EXPECT_TRUE(Http::IsCertificateRefused(To("/").Url));
+    EXPECT_TRUE(Http::IsCertificateRefused(otherName.Url));
+    EXPECT_FALSE(Http::IsCertificateRefused("https://elsewhere.test/"));
+
+    Settings::Set("TrustedCertificateFile", certificate);
+    EXPECT_TRUE(Await(Http::Send(To("/closed"))).HasResponse());
+    EXPECT_FALSE(Http::IsCertificateRefused(To("/").Url)) << "a later exchange that gets through counts";
 }
 
 TEST_F(HttpClient, TimesOutByTheVirtualClock) {

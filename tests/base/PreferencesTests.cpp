@@ -97,7 +97,7 @@ TEST_F(PreferenceStore, ADamagedFileIsReportedAndKept) {
          {"", R"({"Strings":{"user":"4)", "[]", R"({"Strings":{},"Ints":{"a":"x"},"Floats":{}})"}) {
         Files::Write(file, damaged);
         const Path kept = file.string() + ".damaged-" + std::to_string(++number);
-        EXPECT_THAT(Preferences::Open(file), testing::Optional(HasSubstr(kept)));
+        EXPECT_EQ(Preferences::Open(file), kept);
         Preferences::SetInt("fresh", 1);
         EXPECT_EQ(Files::ReadText(kept), damaged);
     }

@@ -204,14 +204,22 @@ TEST_F(CommandClient, SurvivesARestartInsideTheErrorReaction) {
     EXPECT_EQ(Run(), ServerError::no_error);
 }
 
-TEST(InstallationSecret, IsKeptEncipheredAndSetAsideWhenUnreadable) {
+TEST(InstallationSecret, IsKeptEncipheredTwiceAndDamagedCopiesAreSetAside) {
+    const test::TempDir folder;
+    Files::SetDataFolder(folder.Path());
+    EXPECT_THAT(KeepInstallationSecret(std::nullopt), testing::IsEmpty()) << "a first start has nothing to tell";
     const std::string secret = GetInstallationSecret();
-    EXPECT_EQ(GetInstallationSecret(), secret);
     EXPECT_THAT(Preferences::GetString("isec"), testing::Not(testing::HasSubstr(secret)));
+    EXPECT_THAT(Files::ReadText(InstallationSecretFile()), testing::Not(testing::HasSubstr(secret)));
 
     Preferences::SetString("isec", "damaged");
+    Files::Write(InstallationSecretFile(), "also damaged");
+    const std::vector<Path> kept = KeepInstallationSecret(std::nullopt);
     EXPECT_NE(GetInstallationSecret(), secret);
-    EXPECT_EQ(Preferences::GetString("isec_unreadable"), "damaged");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(Files::ReadText(kept[0]), "also damaged");
+    EXPECT_THAT(Files::ReadText(kept[1]), testing::HasSubstr("\"damaged\""));
+    EXPECT_THAT(KeepInstallationSecret(std::nullopt), testing::IsEmpty()) << "the new secret stands";
 }
 
 }  // namespace

@@ -9,6 +9,10 @@ namespace {
 constexpr int KeyIterations = 1000;
 constexpr size_t LengthSize = 4;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+/// Sets the check values' key apart from the cipher's.
+constexpr std::string_view CheckKeyPurpose = "check value";
+/// Of the digest's 32; no change is found by chance with more than one chance in 2^128.
+constexpr size_t CheckValueSize = 16;
 
 void Require(bool isPresent, const char* argument) {
     if (!isPresent) throw std::invalid_argument(std::string("Missing argument: ") + argument);
@@ -18,11 +22,14 @@ void Require(bool isPresent, const char* argument) {
 
 CryptoService::~CryptoService() {
     Crypto::Wipe(key);
+    Crypto::Wipe(checkKey);
 }
 
 void CryptoService::Init(ByteView salt, std::string_view sharedSecret) {
     Crypto::Wipe(key);
+    Crypto::Wipe(checkKey);
     key = sharedSecret.empty() ? Bytes{} : Crypto::Pbkdf2(sharedSecret, salt, KeyIterations, Crypto::AesKeySize);
+    checkKey = key.empty() ? Bytes{} : Crypto::HmacSha256(key, AsBytes(CheckKeyPurpose));
 }
 
 Bytes CryptoService::EncryptStringAESToBytes(std::string_view plainText) const {
@@ -51,6 +58,18 @@ std::string CryptoService::DecryptBytesAES(ByteView bytes) const {
 std::string CryptoService::DecryptStringAES(std::string_view cipherText) const {
     Require(!cipherText.empty(), "cipherText");
     return DecryptBytesAES(ConvertStringToBytes(cipherText));
+}
+
+std::string CryptoService::DecryptStringAES(std::string_view cipherText, std::string_view checkValue) const {
+    if (!Crypto::SecretsEqual(AsBytes(checkValue), AsBytes(CheckValueOf(cipherText))))
+        throw CryptoError("The enciphered value does not match its check value");
+    return DecryptStringAES(cipherText);
+}
+
+std::string CryptoService::CheckValueOf(std::string_view cipherText) const {
+    Key();
+    const Bytes digest = Crypto::HmacSha256(checkKey, AsBytes(cipherText));
+    return ToBase64(ByteView(digest).first(CheckValueSize));
 }
 
 ByteView CryptoService::ReadByteArray(ByteView& stream) {

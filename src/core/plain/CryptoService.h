@@ -1,5 +1,6 @@
 /// Enciphers short texts for the preference store, so that they cannot be read or edited as they stand.
-/// A value is the IV's length (32 bits, little-endian), the IV and the AES-256-CBC cipher text, as Base64.
+/// A value is the IV's length (32 bits, little-endian), the IV and the AES-256-CBC cipher text, as Base64. The cipher
+/// cannot tell a changed value from a true one, so each has a check value that is kept beside it.
 #pragma once
 
 #include <string>
@@ -23,6 +24,12 @@ public:
     std::string EncryptStringAES(std::string_view plainText) const;
     std::string DecryptBytesAES(ByteView bytes) const;
     std::string DecryptStringAES(std::string_view cipherText) const;
+    /// The same, after making sure that the text is the one that the check value was made for.
+    std::string DecryptStringAES(std::string_view cipherText, std::string_view checkValue) const;
+
+    /// A keyed digest of the stored text, in Base64. Without the key, nobody can make the one that a changed text
+    /// needs.
+    std::string CheckValueOf(std::string_view cipherText) const;
 
     /// Takes a length and that many bytes off the front of the stream.
     static ByteView ReadByteArray(ByteView& stream);
@@ -33,6 +40,7 @@ private:
     const Bytes& Key() const;
 
     Bytes key;
+    Bytes checkKey;
 };
 
 }  // namespace vx

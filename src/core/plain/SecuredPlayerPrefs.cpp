@@ -14,6 +14,27 @@ namespace {
 
 std::optional<CryptoService> cryptoService;
 
+void SetCheckValue(std::string_view key, std::string_view stored) {
+    Preferences::SetString(CheckKeyOf(key), Crypto().CheckValueOf(stored));
+}
+
+/// The deciphered text of an entry that is known to be there.
+std::string Decipher(std::string_view key) {
+    const std::string stored = Preferences::GetString(key);
+    if (stored.empty()) throw CryptoError(fmt::format("The preference \"{}\" holds no cipherText", key));
+    const std::string checkKey = CheckKeyOf(key);
+    if (Preferences::HasKey(checkKey)) {
+        try {
+            return Crypto().DecryptStringAES(stored, Preferences::GetString(checkKey));
+        } catch (const CryptoError& failure) {
+            throw CryptoError(fmt::format("The preference \"{}\" cannot be read: {}", key, failure.what()));
+        }
+    }
+    std::string plain = Crypto().DecryptStringAES(stored);
+    SetCheckValue(key, stored);
+    return plain;
+}
+
 /// Reads "03/07/2024 14:05:09", the month first.
 std::optional<DateTime> ParseDate(std::string_view date) {
     if (date.size() != std::string_view("MM/DD/YYYY hh:mm:ss").size() || date[2] != '/' || date[5] != '/')
@@ -71,13 +92,11 @@ void SetDateTime(std::string_view key, DateTime value) {
 
 void SetEncryptedString(std::string_view key, std::string_view encryptedText) {
     Preferences::SetString(key, encryptedText);
+    SetCheckValue(key, encryptedText);
 }
 
 std::string GetString(std::string_view key, std::string_view defaultValue) {
-    if (!HasKey(key)) return std::string(defaultValue);
-    const std::string stored = Preferences::GetString(key);
-    if (stored.empty()) throw CryptoError(fmt::format("The preference \"{}\" holds no cipherText", key));
-    return Crypto().DecryptStringAES(stored);
+    return HasKey(key) ? Decipher(key) : std::string(defaultValue);
 }
 
 std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) {
@@ -96,12 +115,17 @@ DateTime GetDateTime(std::string_view key, DateTime defaultValue) {
     return Get(key, defaultValue, ParseDate);
 }
 
+std::string CheckKeyOf(std::string_view key) {
+    return std::string(key) + ".check";
+}
+
 bool HasKey(std::string_view key) {
     return Preferences::HasKey(key);
 }
 
 void DeleteKey(std::string_view key) {
     Preferences::DeleteKey(key);
+    Preferences::DeleteKey(CheckKeyOf(key));
 }
 
 void DeleteAll() {

@@ -1,7 +1,9 @@
 /// Typed values that are kept enciphered in the preference store.
 ///
-/// A missing key gives the default. An entry that cannot be deciphered or read as the type throws CryptoError and
-/// stays as it is. An empty text cannot be stored: std::invalid_argument.
+/// A missing key gives the default. An entry that cannot be deciphered or read as the type, or that does not match the
+/// check value kept beside it under "KEY.check", throws CryptoError and stays as it is. An entry stored before check
+/// values were kept is read as it stands, and gains its check value then. An empty text cannot be stored:
+/// std::invalid_argument.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +36,8 @@ float GetFloat(std::string_view key, float defaultValue = 0);
 DateTime GetDateTime(std::string_view key, DateTime defaultValue = {});
 
 bool HasKey(std::string_view key);
+/// The plain key under which the entry's check value is kept.
+std::string CheckKeyOf(std::string_view key);
 void DeleteKey(std::string_view key);
 /// Empties the whole store, plain entries too.
 void DeleteAll();

@@ -1,6 +1,7 @@
 /// The application root as the services, the interface and the race modes see it. `Game` is the one implementation.
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "base/Object.h"
@@ -36,8 +37,9 @@ public:
 
     // The steps that the splash screen runs.
 
-    /// Tells the player that a step has failed unexpectedly, and then restarts.
-    virtual Task<> ReportStartUpFailure(std::string problem) = 0;
+    /// Tells the player that a step has failed unexpectedly, and then restarts; or, when a file that came with the game
+    /// is damaged, names it and ends the game, since no restart can mend it.
+    virtual Task<> ReportStartUpFailure(std::exception_ptr failure) = 0;
     /// False, after a message, when the device has no network.
     virtual Task<bool> CheckInternet() = 0;
     /// Tries until it succeeds; false only after a restart.

@@ -51,13 +51,13 @@ void UISplashMenu::InitComponents() {
 }
 
 Task<> UISplashMenu::AnimIn() {
-    std::optional<std::string> problem;
+    std::exception_ptr failure;
     try {
         co_await RunSteps();
-    } catch (const std::exception& failure) {
-        problem = failure.what();
+    } catch (...) {
+        failure = std::current_exception();
     }
-    if (problem) co_await app->ReportStartUpFailure(*problem);
+    if (failure) co_await app->ReportStartUpFailure(failure);
 }
 
 Task<> UISplashMenu::RunSteps() {
@@ -200,7 +200,13 @@ void UISplashMenu::OnUpdate(float) {
     pbLoading->Set(loadingProgress, fmt::format("{}%", ShownPercentage()));
 
     secondsStill = IsMessageUp() ? 0 : secondsStill + frameTime;
-    goStillTrying->SetActive(secondsStill > PatienceSeconds);
+    const bool isStill = secondsStill > PatienceSeconds;
+    if (isStill) {
+        const char* reason =
+            ServerManager::Instance()->IsServerIdentityRefused() ? "Server_untrusted" : "Splash_still_trying";
+        if (txtStillTrying->TextId() != reason) txtStillTrying->SetTextId(reason);
+    }
+    goStillTrying->SetActive(isStill);
 }
 
 }  // namespace vx

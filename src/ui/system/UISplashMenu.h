@@ -43,8 +43,9 @@ private:
 
     Ref<UIProgressBar> pbLoading;
     Ref<Text> txtVersion;
-    /// Says that the game is still trying, when the bar has stood still for a while.
+    /// Says that the game is still trying, when the bar has stood still for a while, and why if it knows.
     Ref<SceneObject> goStillTrying;
+    Ref<Text> txtStillTrying;
 
     Ref<Application> app;
     /// The share of the steps that is done, and the share that the bar shows on its way there.
@@ -53,7 +54,7 @@ private:
     float lastAssetBundleProgress = 0;
     float secondsStill = 0;
 
-    BOOST_DESCRIBE_CLASS(UISplashMenu, (UIPanelBase), (), (), (pbLoading, txtVersion, goStillTrying))
+    BOOST_DESCRIBE_CLASS(UISplashMenu, (UIPanelBase), (), (), (pbLoading, txtVersion, goStillTrying, txtStillTrying))
 };
 
 }  // namespace vx

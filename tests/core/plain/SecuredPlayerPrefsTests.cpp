@@ -94,6 +94,33 @@ TEST(SecuredPlayerPrefs, ADamagedEntryFailsAndStaysAsItIs) {
     }
 }
 
+TEST(SecuredPlayerPrefs, AChangedCharacterAnywhereFailsTheCheck) {
+    Secured::SetString("secret", std::string(64, 'a'));
+    const std::string stored = Preferences::GetString("secret");
+    // The IV, whose changes the cipher alone passes on to the text, a block within, and the padding.
+    for (const size_t place : {size_t{10}, size_t{40}, stored.size() - 3}) {
+        std::string changed = stored;
+        changed[place] = changed[place] == 'A' ? 'B' : 'A';
+        Preferences::SetString("secret", changed);
+        EXPECT_THAT([] { Secured::GetString("secret"); }, testing::ThrowsMessage<CryptoError>(HasSubstr("check value")))
+            << place;
+        EXPECT_EQ(Preferences::GetString("secret"), changed);
+    }
+}
+
+TEST(SecuredPlayerPrefs, AnEntryKeptWithoutACheckValueReadsAndGainsOne) {
+    Secured::SetLong("user", 100'001);
+    const std::string stored = Preferences::GetString("user");
+    Preferences::DeleteKey("user.check");
+    EXPECT_EQ(Secured::GetLong("user"), 100'001);
+    EXPECT_TRUE(Preferences::HasKey("user.check"));
+    Preferences::SetString("user", stored.substr(0, 20) + (stored[20] == 'A' ? 'B' : 'A') + stored.substr(21));
+    EXPECT_THROW(Secured::GetLong("user"), CryptoError);
+
+    Secured::DeleteKey("user");
+    EXPECT_FALSE(Preferences::HasKey("user.check"));
+}
+
 TEST(PlayerPrefsProperty, GivesItsDefaultUntilSet) {
     const PlayerPrefsPropertyString tab("tab", "cars");
     EXPECT_EQ(tab.Value(), "cars");

@@ -117,7 +117,10 @@ void Relaunch(Driver& driver, const std::function<void()>& whileDown) {
 }
 
 void Reinstall(Driver& driver) {
-    Relaunch(driver, Preferences::DeleteAll);
+    Relaunch(driver, [] {
+        Preferences::DeleteAll();
+        std::filesystem::remove(InstallationSecretFile());
+    });
     veteranId = 0;
 }
 

@@ -24,7 +24,8 @@ int64_t PlayerId(Driver& driver);
 
 /// Ends the game as closing its window does, and starts it again from its files, with a new server.
 void Relaunch(Driver& driver, const std::function<void()>& whileDown = {});
-/// Relaunches as a new installation: without the preferences, but with the same server and the same sign-in.
+/// Relaunches as a new installation: without the preferences and the copy of the installation's secret, but with the
+/// same server and the same sign-in.
 void Reinstall(Driver& driver);
 /// Runs until the start-up is over, closing the popups that greet the player on the way. It stops early at a question
 /// or a notice that cannot be closed.
