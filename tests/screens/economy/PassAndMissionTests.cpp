@@ -35,7 +35,7 @@ TEST_F(BattlePass, PaysBothTracksOnceBought) {
             expect UIBattlePassMenu/uiFreeReward[0]/uiReward 200 Coins
             wait UIBattlePassMenu/uiPassReward[5]/goLockedNoPass 0
             wait-gone UIBattlePassMenu/uiPassReward[5]/btnCollect 0
-            click UIBattlePassMenu/uiFreeReward[0]/btnCollect)");
+            click UIBattlePassMenu/uiFreeReward[0]/tagCollect)");
     EXPECT_EQ(LeaveRewards(), 1);
     Play(R"(wait UIBattlePassMenu/uiFreeReward[0]/goRewarded 0
             click UIBattlePassMenu/btnPurchasePass
