@@ -1,4 +1,5 @@
 #include "data/rewards/Price.h"
+#include "data/texts/LocalizationData.h"
 #include "tests/ui/UITest.h"
 #include "ui/effects/EasedAnimations.h"
 #include "ui/effects/UICurrencyReceivedEffect.h"
@@ -112,6 +113,14 @@ TEST_F(Widgets, TwoPositionAnimationsOfOneObjectTakeTurns) {
     for (; !first.IsCompleted(); Loop::Step()) ASSERT_EQ(object->LocalPosition().y, 0);
     RunFor(1);
     EXPECT_EQ(object->LocalPosition(), Vec3(100, 50, 0));
+}
+
+TEST_F(Widgets, ATemplatesTextIsSpacedWhereJapaneseMayBreak) {
+    LocalizationData::ChangeLocalization(LanguageType::JPN);
+    const auto label = Make<Text>(R"(<Text text="@Currency_CarKeyBronze_name"/>)");
+    EXPECT_EQ(label->GetText(), "銅の キー");
+    LocalizationData::ChangeLocalization(LanguageType::EN);
+    EXPECT_EQ(label->GetText(), "Bronze keys");
 }
 
 TEST_F(Widgets, ALongDragTurnsOnePage) {
