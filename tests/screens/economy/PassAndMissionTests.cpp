@@ -132,6 +132,30 @@ TEST_F(Missions, OneIsSkippedForItsReplacementWhichIsCompletedAndClaimed) {
             expect UIMissionsMenu/txtDailyMissionsDesc Claimed today: 0/3 · Skips left: 1)");
 }
 
+TEST_F(Missions, TheMenuHighlightsTheButtonsWithRewardsToClaim) {
+    Play(R"(menu
+            wait UIMainMenu/goBattlePassClaimable 0
+            wait-gone UIMainMenu/goMissionsClaimable 0)");
+    const MissionData mission = *DailyMissionData::GetActualMissions(ServerManager::Now()).front();
+    ASSERT_FALSE(mission.NeedBattlePass);
+    const auto row =
+        UserManager::Me()->GetDailyMissionSaveData(DailyMissionData::GetActualSeed(ServerManager::Now()), 0);
+    for (int races = 0; races < 4 && !row->IsClaimable(); ++races)
+        WinRace(ArenaType::Arena6, {{{mission.MissionType, static_cast<float>(mission.TargetValue) * 9}}});
+    // A new season's first level needs no XP, so it is all that is left to claim.
+    Play(R"(wait UIMainMenu/goMissionsClaimable 3
+            skip 31d
+            restart
+            menu
+            click UIMainMenu/btnBattlePass
+            click UIBattlePassMenu/btnNewSeasonAnimClose
+            wait UITopBar/goBack 3
+            run 7
+            click UIBattlePassMenu/uiFreeReward[0]/btnCollect)");
+    EXPECT_EQ(LeaveRewards(), 1);
+    Play("key Escape\nwait-gone UIBattlePassMenu\nwait-gone UIMainMenu/goBattlePassClaimable 1");
+}
+
 TEST_F(Missions, ACarsClaimBringsItsNextOne) {
     Play("menu");
     const auto me = UserManager::Me();
