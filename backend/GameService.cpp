@@ -69,7 +69,8 @@ int64_t Authenticate(World& world, const ClientRequest& request, const std::stri
     return userId;
 }
 
-/// A banned player's log-in succeeds, since only its ban row tells the client why it must stop.
+/// A banned player's log-in succeeds, since only its ban row tells the client why it must stop. A refused command
+/// brings that row too, so that a ban that begins during play is told with its end.
 void RefuseIfBanned(Player& player) {
     const auto ban = player.GetSingle<BannedUsersSaveData>();
     Require(!ban.IsBannedNow(player.Now()),
@@ -95,7 +96,7 @@ ServerResponse Apply(const Command& command, Player& player, const ClientRequest
     return response;
 }
 
-/// `refused` names the account whose command was refused, after the account was found and free to act.
+/// `refused` names the account whose command was refused, once the account was found.
 ServerResponse Run(World& world, const Command& command, const ClientRequest& request, const std::string& secret,
                    std::optional<int64_t>& refused) {
     Player player(world, Authenticate(world, request, secret));
@@ -104,9 +105,9 @@ ServerResponse Run(World& world, const Command& command, const ClientRequest& re
 
     KeptReply kept(world.Db, request);
     if (auto earlier = kept.Find()) return std::move(*earlier);
+    refused = player.Id();
     RefuseIfBanned(player);
     const int64_t writesBefore = world.Db.WriteCount();
-    refused = player.Id();
     ServerResponse response = Apply(command, player, request);
     refused.reset();
     if (world.Db.WriteCount() != writesBefore) kept.Store(response);

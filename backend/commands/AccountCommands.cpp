@@ -90,7 +90,7 @@ void SetSocialUserId(Player& player, const Arguments& args) {
 void GetSocialUserInfo(Player& player, const Arguments& args) {
     const auto holderId = Accounts::FindBySignInId(player.World, args.ShortText(1));
     if (!holderId || *holderId == player.Id()) return SetSocialUserId(player, args);
-    Accounts::SendProfile(player, *holderId);
+    Accounts::SendProfile(player, *holderId, true);
 }
 
 void LogoutFromSocial(Player& player, const Arguments&) {

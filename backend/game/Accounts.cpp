@@ -20,13 +20,14 @@ bool HasPaidBattlePass(World& world, int64_t userId) {
     return world.Rows.Get(BattlePassSaveData(userId, BattlePassData::GetActualSeed(world.Now))).IsPaid;
 }
 
-UserSaveData PublicPartOf(const UserSaveData& user) {
+UserSaveData PublicPartOf(const UserSaveData& user, bool isHolder) {
     UserSaveData shown;
     const auto copy = [&](auto... fields) { ((shown.*fields = user.*fields), ...); };
     using User = UserSaveData;
     copy(&User::Id, &User::Name, &User::RegDate, &User::CountryCode, &User::AvatarId, &User::FacebookID, &User::ClanId,
          &User::SelectedVehicle, &User::MaxTrophy, &User::PlayCount, &User::TotalEarn, &User::RacePos1, &User::RacePos2,
          &User::RacePos3, &User::RacePos4);
+    if (isHolder) copy(&User::LastLoginDate, &User::Version);
     return shown;
 }
 
@@ -96,11 +97,13 @@ void Introduce(World& world, LeagueSaveDataBase& entry) {
     entry.HasBattlePass = HasPaidBattlePass(world, entry.UserId);
 }
 
-void SendProfile(Player& viewer, int64_t userId) {
+void SendProfile(Player& viewer, int64_t userId, bool isHolder) {
     World& world = viewer.World;
     const UserSaveData user = Present(world.Rows.FindOf<UserSaveData>(userId), ServerError::UserNotFound);
-    viewer.Out.SendUserInfo(PublicPartOf(user));
-    for (const CurrencyType type : {CurrencyType::XP, CurrencyType::Trophies})
+    viewer.Out.SendUserInfo(PublicPartOf(user, isHolder));
+    std::vector<CurrencyType> shownAmounts{CurrencyType::XP, CurrencyType::Trophies};
+    if (isHolder) shownAmounts.insert(shownAmounts.end(), {CurrencyType::Soft, CurrencyType::Hard});
+    for (const CurrencyType type : shownAmounts)
         viewer.Out.SendUserInfo(world.Rows.Get(CurrencySaveData(userId, type)));
 
     const auto ranking = world.Rows.Ranking(DbTables::Currencies, TrophyBoard);

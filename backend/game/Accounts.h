@@ -37,7 +37,8 @@ Row BoardRow(World& world, const std::vector<BoardEntry>& ranking, int rank) {
     return row;
 }
 
-/// Sends what anybody may see of an account. It holds neither sign-in id nor token.
-void SendProfile(Player& viewer, int64_t userId);
+/// Sends what anybody may see of an account. It holds neither sign-in id nor token. Whoever holds the account's sign-in
+/// sees besides its coins and gems, when it last played and on which version, as the account's own device would.
+void SendProfile(Player& viewer, int64_t userId, bool isHolder = false);
 
 }  // namespace vx::backend::Accounts

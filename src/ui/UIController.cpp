@@ -39,7 +39,7 @@ Ref<UIController> UIController::Instance() {
 }
 
 void UIController::OnWake() {
-    Text::SetTranslator([](std::string_view id) { return LocalizationData::GetText(id); });
+    Text::SetTranslator([](std::string_view id) { return LocalizationData::GetText(LocalizationID{std::string(id)}); });
     LocalizationData::OnLocalizationChanged.Add(&Text::Retranslate);
     Canvas::Instance()->Pointers().OnAnyPress.Add(
         {this, [this](const PointerEvent& press) { PlayTouchFeedback(press.Position); }});

@@ -104,11 +104,17 @@ TEST(Reactions, TwoLostCommandsRestartOnce) {
     EXPECT_TRUE(Application::IsLoggedIn());
 }
 
+// The refusal of the next command tells of the ban, and the notice shows its time from the first frame on.
 TEST(Reactions, ABanInMidGameEndsOnTheNoticeWithItsTime) {
     test::TestGame game;
-    game.Play("menu\nserver ban 1h");
+    game.Play("menu\nserver ban 2h");
     SendCommand();
-    game.Play("run 10\nwait UIUserBannedPopup/goTemp 0\nwait-gone UIMainMenu 0");
+    const auto timeLeft = [] { return drive::FindTarget("UIUserBannedPopup/txtTempTime"); };
+    ASSERT_TRUE(game.Driver().RunUntil([&] { return timeLeft() != nullptr; }, 5));
+    EXPECT_EQ(drive::TextOf(timeLeft()->Owner()), "02:00:00");
+    game.Play("run 10\nwait UIUserBannedPopup/goTemp 0");
+    EXPECT_EQ(Application::RestartCount(), 0);
+    game.Play("skip 2h\nwait UISplashMenu 2\nwait UIMainMenu");
     EXPECT_EQ(Application::RestartCount(), 1);
 }
 

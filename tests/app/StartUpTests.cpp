@@ -23,6 +23,7 @@
 #include "services/signin/SocialManager.h"
 #include "tests/support/bundles/TestBundles.h"
 #include "tests/support/game/TestGame.h"
+#include "tools/drive/script/Targets.h"
 #include "ui/UIController.h"
 
 namespace vx {
@@ -299,6 +300,22 @@ TEST(SignIn, ARefusalTurnsItOffUntilThePlayerAsksAgain) {
     EXPECT_FALSE(LocalUserData::IsSocialLoginEnabled.Get());
     EXPECT_FALSE(SocialManager::Instance()->GetDefaultAdapter()->IsLoggedIn());
     EXPECT_EQ(UserManager::Me()->UserSaveData->SocialId, "");
+}
+
+// The popup sets the two accounts side by side, so the signed-in one must read as it did on its own device.
+TEST(SignIn, OffersTheAccountOfTheSignInWithTheFiguresOfItsOwnDevice) {
+    test::TestGame game;
+    const auto summary = [](const std::string& column) {
+        std::vector<std::string> figures;
+        for (const char* figure : {"txtArena", "txtDivision", "txtGold", "txtGem", "txtLogin"})
+            figures.push_back(drive::TextOf(drive::FindTarget("UISyncUserPopup/" + column + "/" + figure)->Owner()));
+        return figures;
+    };
+    game.Play("menu\nshow UISyncUserPopup");
+    const std::vector<std::string> own = summary("currentUser");
+    ASSERT_NE(own[2], "0");
+    game.Play("reinstall\nclick UIGDPRPopup/btnContinue\nwait UISyncUserPopup");
+    EXPECT_EQ(summary("savedUser"), own);
 }
 
 TEST(SignIn, OneThatNeitherSucceedsNorFailsEnds) {

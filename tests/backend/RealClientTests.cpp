@@ -127,6 +127,9 @@ TEST(RealClient, ABannedPlayerCanOnlyLogIn) {
     TestPlayer player;
     player.Server().Ban(TestPlayer::Id(), 1h);
     EXPECT_EQ(player.Run(user_setGDPR, {true, 2})->error, ServerError::UserTemporaryBanned);
+    // The refusal tells when the ban ends.
+    EXPECT_TRUE(Me()->BannedUser->IsBannedNow(ServerManager::Now() + 59min));
+    EXPECT_FALSE(Me()->BannedUser->IsBannedNow(ServerManager::Now() + 61min));
     player.LogIn();
     EXPECT_TRUE(Me()->BannedUser->IsBannedNow(ServerManager::Now()));
     Clock::Skip(61min);
@@ -134,6 +137,7 @@ TEST(RealClient, ABannedPlayerCanOnlyLogIn) {
 
     player.Server().Ban(TestPlayer::Id());
     EXPECT_EQ(player.Run(user_setGDPR, {true, 2})->error, ServerError::UserPermanentBanned);
+    EXPECT_TRUE(Me()->BannedUser->IsPermanent);
     player.Server().Unban(TestPlayer::Id());
     EXPECT_FALSE(player.Run(user_setGDPR, {true, 2})->HasError());
 }

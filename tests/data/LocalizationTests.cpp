@@ -68,7 +68,7 @@ TEST_F(Localization, AnnouncesOnlyARealChange) {
     EXPECT_THAT(heard, testing::ElementsAre("Erst", "Same"));
 }
 
-TEST_F(Localization, SpacesChineseAndJapaneseForRecordsOnly) {
+TEST_F(Localization, SpacesChineseAndJapaneseOnlyThroughTheIdObject) {
     for (const auto& [language, plain, spaced] :
          {std::tuple{JPN, "私は、猫。", "私は 、 猫。 "}, {CH, "猫，の。", "猫， の。 "}}) {
         LocalizationData::ChangeLocalization(language);

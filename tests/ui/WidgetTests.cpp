@@ -1,4 +1,5 @@
 #include "data/rewards/Price.h"
+#include "data/texts/LocalizationData.h"
 #include "engine/render/Rendering.h"
 #include "tests/ui/UITest.h"
 #include "ui/Extensions.h"
@@ -162,6 +163,14 @@ TEST_F(Widgets, AScreenRectangleIsInPixelsFromTheTopLeft) {
         Screen::SetSize(width, height);
         EXPECT_EQ(Extensions::ScreenSpaceRect(*element), rect) << width << 'x' << height;
     }
+}
+
+TEST_F(Widgets, ATemplatesTextIsSpacedWhereJapaneseMayBreak) {
+    LocalizationData::ChangeLocalization(LanguageType::JPN);
+    const auto label = Make<Text>(R"(<Text text="@Currency_CarKeyBronze_name"/>)");
+    EXPECT_EQ(label->GetText(), "銅の キー");
+    LocalizationData::ChangeLocalization(LanguageType::EN);
+    EXPECT_EQ(label->GetText(), "Bronze keys");
 }
 
 TEST_F(Widgets, ALongDragTurnsOnePage) {

@@ -7,11 +7,6 @@ namespace vx {
 
 namespace {
 
-bool HasDraws(const ComplexReward& reward) {
-    return !reward.RandomRewards.empty() || !reward.GuaranteedRewards.empty() || reward.BlueprintReward ||
-           !reward.ChestRewards.empty();
-}
-
 void CheckGeneral(const Checker::Rules& rules, const GeneralData& general) {
     rules.Require(general.GoldCoinPrice > 0, "GoldCoinPrice", "must be positive");
     rules.Require(!general.ChestRewardCycle.empty() && general.ChestRewardCycle.front() == ChestType::Bronze,
@@ -79,11 +74,8 @@ void CheckBattlePass(const Checker::Rules& rules, const BattlePassData& pass) {
     for (const BattlePassRewards& season : pass.Rewards) {
         rules.Require(!season.Levels.empty() && season.Levels.size() == pass.Rewards.front().Levels.size(), "Rewards",
                       "the lists of Levels must be equally long, and not empty");
-        for (const BattlePassLevel& level : season.Levels) {
+        for (const BattlePassLevel& level : season.Levels)
             rules.Require(level.NeedXP >= 0, "Rewards", "NeedXP must not be negative");
-            // The screen rolls both tracks with one generator and the server each with a fresh one.
-            rules.Require(!HasDraws(level.FreeReward), "Rewards", "a FreeReward must hold neither draws nor chests");
-        }
     }
 }
 

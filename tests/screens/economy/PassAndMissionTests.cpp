@@ -1,8 +1,9 @@
 #include "audio/SoundManager.h"
-#include "core/plain/SeededRandom.h"
 #include "data/economy/BattlePassData.h"
 #include "data/missions/MissionDifficultyData.h"
+#include "screens/economy/pass/PassLevels.h"
 #include "tests/screens/economy/EconomyTest.h"
+#include "tests/ui/UITest.h"
 
 namespace vx {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(BattlePass, PaysBothTracksOnceBought) {
             expect UIBattlePassMenu/uiFreeReward[0]/uiReward 200 Coins
             wait UIBattlePassMenu/uiPassReward[5]/goLockedNoPass 0
             wait-gone UIBattlePassMenu/uiPassReward[5]/btnCollect 0
-            click UIBattlePassMenu/uiFreeReward[0]/btnCollect)");
+            click UIBattlePassMenu/uiFreeReward[0]/tagCollect)");
     EXPECT_EQ(LeaveRewards(), 1);
     Play(R"(wait UIBattlePassMenu/uiFreeReward[0]/goRewarded 0
             click UIBattlePassMenu/btnPurchasePass
@@ -82,20 +83,36 @@ TEST_F(BattlePass, PlaysBackNoFurtherThanTheXpHeld) {
             wait UIBattlePassMenu/uiFreeReward[29]/btnCollect 0)");
 }
 
-// The strip rolls a level's two previews with one generator, and the server each reward with a new one.
-TEST_F(BattlePass, NoLevelPreviewsAnotherRewardThanItGrants) {
-    Play("menu");
-    const UserInfoForReward userInfo = UserManager::Me()->GetUserInfoForReward();
-    for (const BattlePassRewards& season : BattlePassData::GetData()->Rewards) {
-        for (const BattlePassLevel& level : season.Levels) {
-            SeededRandom random(1);
-            level.FreeReward.GetReward(random, userInfo);
-            const ServerReward preview = level.PassLicenseReward.GetReward(random, userInfo);
-            const ServerReward grant = level.GetPaidReward(userInfo);
-            EXPECT_EQ(preview.Reward, grant.Reward) << level.PassLicenseReward.ToString();
-            EXPECT_EQ(preview.ConvertToChestReward(), grant.ConvertToChestReward());
-        }
-    }
+using PassLevel = UITest;
+
+// A chest's contents take draws from the generator that rolls them, and so must not shift the other reward's roll.
+TEST_F(PassLevel, PreviewsEachRewardAsTheServerRollsIt) {
+    test::LoadDataBase({{"balance/battlepass.json", R"({"FreeReward": "200 Soft", "PassLicenseReward": "20 Hard"})",
+                         R"({"FreeReward": "1 Silver", "PassLicenseReward":
+                               {"RandomRewards": [{"MaxItemCount": 1, "Chances": ["100-999 Soft at 100"]}]}})"}});
+    const auto level = Make<UIBattlePassLevelComponent>(R"(
+        <Box class="UIBattlePassLevelComponent" size="256 600" x="0" y="0">
+          <Use widget="PassCell" name="uiFreeReward" top="0"/>
+          <Box name="goProgressbar"><Use widget="Bar" name="pbProgressToNextLevel"/></Box>
+          <Box name="goLevelNotReached"/>
+          <Box name="goLevelReached"/>
+          <Text name="txtLevel"/>
+          <Use widget="PassCell" name="uiPassReward" bottom="0"/>
+        </Box>)");
+    const BattlePassRewards& season = BattlePassData::GetData()->Rewards.at(0);
+    const UserInfoForReward context{.ArenaType = ArenaType::Arena3};
+    level->Set(0, season, MakeRef<BattlePassSaveData>(), context);
+
+    const auto cells = level->Owner()->GetComponentsInChildren<UIBattlePassLevelRewardComponent>();
+    ASSERT_EQ(cells.size(), 2u);
+    const auto shown = [](const Ref<UIBattlePassLevelRewardComponent>& cell) {
+        std::string all;
+        for (const auto& text : cell->Owner()->GetComponentsInChildren<Text>()) all += text->GetText() + " ";
+        return all;
+    };
+    const int coins = season.Levels.at(0).GetPaidReward(context).Reward->GetCurrency(Soft);
+    EXPECT_THAT(shown(cells[0]), testing::HasSubstr("Silver chest"));
+    EXPECT_THAT(shown(cells[1]), testing::HasSubstr(FormatUtil::FormatNumber(coins, false) + " "));
 }
 
 using Missions = test::EconomyTest;
@@ -130,6 +147,30 @@ TEST_F(Missions, OneIsSkippedForItsReplacementWhichIsCompletedAndClaimed) {
             wait UIMissionsMenu/goAchievementComingSoon
             click UIMissionsMenu/btnTabs[0]
             expect UIMissionsMenu/txtDailyMissionsDesc Claimed today: 0/3 · Skips left: 1)");
+}
+
+TEST_F(Missions, TheMenuHighlightsTheButtonsWithRewardsToClaim) {
+    Play(R"(menu
+            wait UIMainMenu/goBattlePassClaimable 0
+            wait-gone UIMainMenu/goMissionsClaimable 0)");
+    const MissionData mission = *DailyMissionData::GetActualMissions(ServerManager::Now()).front();
+    ASSERT_FALSE(mission.NeedBattlePass);
+    const auto row =
+        UserManager::Me()->GetDailyMissionSaveData(DailyMissionData::GetActualSeed(ServerManager::Now()), 0);
+    for (int races = 0; races < 4 && !row->IsClaimable(); ++races)
+        WinRace(ArenaType::Arena6, {{{mission.MissionType, static_cast<float>(mission.TargetValue) * 9}}});
+    // A new season's first level needs no XP, so it is all that is left to claim.
+    Play(R"(wait UIMainMenu/goMissionsClaimable 3
+            skip 31d
+            restart
+            menu
+            click UIMainMenu/btnBattlePass
+            click UIBattlePassMenu/btnNewSeasonAnimClose
+            wait UITopBar/goBack 3
+            run 7
+            click UIBattlePassMenu/uiFreeReward[0]/btnCollect)");
+    EXPECT_EQ(LeaveRewards(), 1);
+    Play("key Escape\nwait-gone UIBattlePassMenu\nwait-gone UIMainMenu/goBattlePassClaimable 1");
 }
 
 TEST_F(Missions, ACarsClaimBringsItsNextOne) {

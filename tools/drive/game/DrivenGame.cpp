@@ -35,7 +35,7 @@ void LoadTexts(Driver& driver) {
         Device::SetLanguage(locale->second);
     DataBase::InitInstanceFromBundle();
     LocalizationData::ChangeLocalization(LocalizationData::GetDefaultLanguage(Device::Language()));
-    Text::SetTranslator([](std::string_view id) { return LocalizationData::GetText(id); });
+    Text::SetTranslator([](std::string_view id) { return LocalizationData::GetText(LocalizationID{std::string(id)}); });
 }
 
 void BecomeVeteran() {

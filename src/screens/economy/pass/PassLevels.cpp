@@ -1,7 +1,6 @@
 #include "screens/economy/pass/PassLevels.h"
 
 #include "audio/SoundManager.h"
-#include "core/plain/SeededRandom.h"
 #include "engine/scene/ComponentType.h"
 #include "screens/economy/Transactions.h"
 
@@ -48,9 +47,8 @@ void UIBattlePassLevelComponent::Set(int level, const BattlePassRewards& seasonL
     goProgressbar->SetActive(levels->GetLevel(level + 1) != nullptr);
 
     const BattlePassLevel& rewards = *levels->GetLevel(level);
-    SeededRandom random(1);
-    uiFreeReward->Set(false, level, season, rewards.FreeReward.GetReward(random, userInfo));
-    uiPassReward->Set(true, level, season, rewards.PassLicenseReward.GetReward(random, userInfo));
+    uiFreeReward->Set(false, level, season, rewards.GetFreeReward(userInfo));
+    uiPassReward->Set(true, level, season, rewards.GetPaidReward(userInfo));
 }
 
 float UIBattlePassLevelComponent::Refresh(float xp, int nextLevelIndex) {

@@ -165,8 +165,12 @@ void UIMainMenu::RefreshBadges() {
     btnCars->SetBadge(me->GetTuningBadge());
     btnClanYes->SetBadge(CountClanMembersWhoScored());
     btnClanNo->Enable(races >= RacesForClan);
-    btnMissions->SetBadge(me->GetClaimableDailyMissionsCount() + me->GetClaimableVehicleMissionsCount());
-    btnBattlePass->SetBadge(me->GetClaimableBattlePassRewardCount(now));
+    const int claimableMissions = me->GetClaimableDailyMissionsCount() + me->GetClaimableVehicleMissionsCount();
+    btnMissions->SetBadge(claimableMissions);
+    SetActiveFast(goMissionsClaimable, claimableMissions > 0);
+    const int claimablePassRewards = me->GetClaimableBattlePassRewardCount(now);
+    btnBattlePass->SetBadge(claimablePassRewards);
+    SetActiveFast(goBattlePassClaimable, claimablePassRewards > 0);
     btnImportCars->SetBadge(me->GetImportCarsBadge());
 }
 

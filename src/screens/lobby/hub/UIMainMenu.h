@@ -85,7 +85,7 @@ private:
     Ref<UIMissionProgress> uiMissionInProgress;
     Ref<UIClanLogo> uiClanLogo;
     Ref<UICarMenuShowOffComponent> uiCarShowOffComp;
-    Ref<SceneObject> goRacePass;
+    Ref<SceneObject> goRacePass, goBattlePassClaimable, goMissionsClaimable;
     Ref<Text> txtBattlePassLevel, txtWeeklySaleTime;
     Ref<UIProgressBar> pbDownloading;
     /// Copied for each flight, since several chests may arrive together.
@@ -103,8 +103,9 @@ private:
                          (HIDE_ANIM_DURATION, GUI, btnCars, btnPaint, btnShowCar, btnShop, btnImportCars,
                           btnDownloading, btnWeeklySale, btnClanYes, btnClanNo, btnBattlePass, btnMissions, btnEvents,
                           btnPlayKestrava, uiChests, dailyChests, weeklyChest, uiCarBlueprint, uiMyLeagueInfo,
-                          uiFuelPlay, uiMissionInProgress, uiClanLogo, uiCarShowOffComp, goRacePass, txtBattlePassLevel,
-                          txtWeeklySaleTime, pbDownloading, goChestRec))
+                          uiFuelPlay, uiMissionInProgress, uiClanLogo, uiCarShowOffComp, goRacePass,
+                          goBattlePassClaimable, goMissionsClaimable, txtBattlePassLevel, txtWeeklySaleTime,
+                          pbDownloading, goChestRec))
 };
 
 }  // namespace vx

@@ -1,6 +1,7 @@
 #include "screens/social/leaderboards/Leaderboards.h"
 
 #include "base/Scheduler.h"
+#include "base/Text.h"
 #include "core/plain/ConversionUtils.h"
 #include "data/social/LeagueTierData.h"
 #include "engine/scene/ComponentType.h"
@@ -47,7 +48,7 @@ void UIMyLeague::Set(Ref<LeagueSaveData> entry) {
 
 void UIMyLeague::UpdateSeconds(DateTime serverTime) {
     const DateTime end = LeagueTierData::GetLeagueEndDate(serverTime);
-    Extensions::SetText(txtLeagueTimer, ConversionUtils::GetFormattedRemainingTime2(end, serverTime));
+    Extensions::SetText(txtLeagueTimer, text::ToUpper(ConversionUtils::GetFormattedRemainingTime2(end, serverTime)));
 }
 
 Task<> UIMyLeague::Load() {

@@ -49,6 +49,7 @@ class UILeagueViewAllMenu : public UIPanelBase {
     void InitComponents() override {
         const LeagueTier own = UserManager::Me()->GetLeagueSaveData()->ActualTier;
         tiers->Build(own);
+        tiers->ScrollInProportionTo(own);
         uiPlayerInfo->Set(UserManager::Me());
         uiPlayerInfo->Owner()->SetParent(tiers->CardOf(own)->badgeSlot);
     }

@@ -28,7 +28,13 @@ void TierStrip::Build(LeagueTier own) {
         cards.emplace_back(tier->Type, card);
     }
     CardOf(own)->GetComponent<Plate>()->SetSelected(true);
-    scroller->ScrollTo(*CardOf(own)->GetComponent<GuiRect>());
+}
+
+void TierStrip::ScrollInProportionTo(LeagueTier tier) {
+    const auto found = std::ranges::find(cards, tier, &decltype(cards)::value_type::first);
+    const auto index = found == cards.end() ? 0 : std::distance(cards.begin(), found);
+    const auto last = std::ssize(cards) - 1;
+    scroller->SetScrollValue(last > 0 ? static_cast<float>(index) / static_cast<float>(last) : 0);
 }
 
 Ref<UILeagueInfoComponent> TierStrip::CardOf(LeagueTier tier) const {

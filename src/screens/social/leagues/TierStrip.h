@@ -29,8 +29,11 @@ class TierStrip : public Component {
 public:
     Ref<ScrollView> scroller;
 
-    /// Makes the cards, with that tier's marked and in the middle of the view.
+    /// Makes the cards, with that tier's marked.
     void Build(LeagueTier own);
+    /// Scrolls the strip as far along as the tier's card stands among the cards: the first at the start, the last at
+    /// the end.
+    void ScrollInProportionTo(LeagueTier tier);
     /// The first card stands in for a tier that has none.
     Ref<UILeagueInfoComponent> CardOf(LeagueTier tier) const;
 
