@@ -6,12 +6,14 @@
 #include "backend/game/League.h"
 #include "backend/game/Missions.h"
 #include "backend/game/Opponents.h"
+#include "backend/game/RaceCheck.h"
 #include "data/GeneralData.h"
 #include "data/arenas/ArenaData.h"
 #include "data/economy/ChestData.h"
 #include "data/shared/RacePlaybackData.h"
 #include "data/social/LeagueTierData.h"
 #include "data/vehicles/VehicleData.h"
+#include "data/vehicles/VehicleStatData.h"
 
 namespace vx::backend {
 namespace {
@@ -29,7 +31,9 @@ struct RaceReport {
           Time(args.Long(4)),
           Seed(args.Int(6)),
           Lane(args.Int(9)),
-          Scores(Missions::KeepCredible(args.Object<ServerMissionSaveDataList>(16))) {}
+          Scores(args.Object<ServerMissionSaveDataList>(16)) {}
+
+    float Seconds() const { return static_cast<float>(Time) / RaceInfoSaveData::TimeUnitsPerSecond; }
 
     ArenaType Arena;
     int32_t PlaceIndex;
@@ -122,8 +126,8 @@ void ScoreForClan(Player& player, const ArenaData& arena, bool hasWonTrophies) {
     Clans::SendSet(player, clanId);
 }
 
-ServerMissionSaveDataList MissionScores(const RaceReport& report, const Reward& prize) {
-    ServerMissionSaveDataList scores = report.Scores;
+ServerMissionSaveDataList MissionScores(ServerMissionSaveDataList scores, const RaceReport& report,
+                                        const Reward& prize) {
     const auto add = [&](MissionType type, int amount) {
         if (amount > 0) scores.Items.push_back({type, static_cast<float>(amount)});
     };
@@ -134,14 +138,15 @@ ServerMissionSaveDataList MissionScores(const RaceReport& report, const Reward& 
     return scores;
 }
 
-/// A run that could not be raced against is left out; its prizes are paid all the same.
-void KeepRecording(Player& player, const ArenaData& arena, const VehicleSaveData& vehicle, const RaceReport& report) {
-    const bool fitsArena = std::ranges::count(arena.Seeds, report.Seed) > 0 && report.Lane >= 0 &&
-                           report.Lane < std::ssize(arena.LanesDatas);
-    const auto playback = RacePlaybackData::FromJSON(report.Playback);
-    if (!fitsArena || report.Time <= 0 || report.Time > LongestRecordedRace || !playback ||
-        playback->positionData.empty())
-        return;
+/// A run that could not be raced against, on traffic of another seed or for longer than any opponent waits, is left
+/// out; its prizes are paid all the same.
+void KeepRecording(Player& player, const ArenaData& arena, const VehicleSaveData& vehicle, const RaceReport& report,
+                   const PlaybackRecords& records) {
+    if (std::ranges::count(arena.Seeds, report.Seed) == 0 || report.Time > LongestRecordedRace) return;
+    RacePlaybackData playback;
+    for (const auto& position : records.Positions) position.AppendTo(playback.positionData);
+    for (const auto& rotation : records.Rotations) rotation.AppendTo(playback.rotationData);
+    for (const auto& nitro : records.NitroStates) nitro.AppendTo(playback.nitroData);
     player.World.Runs.Add({.Arena = arena.Type,
                            .Seed = report.Seed,
                            .Lane = report.Lane,
@@ -152,24 +157,30 @@ void KeepRecording(Player& player, const ArenaData& arena, const VehicleSaveData
                            .Items2 = vehicle.Items2,
                            .Trophies = player.Balance(CurrencyType::Trophies),
                            .Date = player.Now()},
-                          RacePlaybackData::ToJSON(*playback));
+                          RacePlaybackData::ToJSON(playback));
 }
 
+/// A result that the race could not have produced earns nothing and is not kept.
 void EndArenaRace(Player& player, const ArenaData& arena, const RaceTicket& ticket, const RaceReport& report) {
+    const auto vehicle = player.Get<VehicleSaveData>(ticket.Vehicle);
+    const VehicleStatData car = vehicle.GetStatData();
+    const ClaimedRun run{.Arena = arena, .Car = car, .Lane = report.Lane, .Seconds = report.Seconds()};
+    const PlaybackRecords records = Present(ReadRun(run, report.Playback), InvalidEndGameParam);
+
     SeededRandom asOnResultsScreen(1);
     const ServerReward reward =
         Present(arena.GetReward(report.PlaceIndex, asOnResultsScreen, player.RewardContext()), InvalidEndGameParam);
     const Reward prize = reward.Reward.value_or(Reward{});
-    const auto vehicle = player.Get<VehicleSaveData>(ticket.Vehicle);
 
     player.Give(CurrencyType::Trophies, ticket.Stake);
-    KeepRecording(player, arena, vehicle, report);
+    KeepRecording(player, arena, vehicle, report, records);
     player.Award(ServerRewardReason::ArenaReward, reward);
     CountRace(player, report, prize);
     PlaceChest(player, arena.Type);
     League::AddRace(player, prize.GetCurrency(CurrencyType::Soft));
     ScoreForClan(player, arena, prize.GetCurrency(CurrencyType::Trophies) > 0);
-    Missions::AddRace(player, arena.Type, *vehicle.GetVehicleData(), MissionScores(report, prize));
+    const auto scores = Missions::KeepPossible(report.Scores, LimitsOf(run, records, report.PlaceIndex == 0));
+    Missions::AddRace(player, arena.Type, *vehicle.GetVehicleData(), MissionScores(scores, report, prize));
 }
 
 void EndGame(Player& player, const Arguments& args) {

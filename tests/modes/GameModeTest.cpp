@@ -36,7 +36,7 @@ TEST_F(HeadToHead, ReplaysRecordingsAndPaysTheWinner) {
     StartRacing(2);
     EXPECT_EQ(std::ranges::count_if(Vehicles().GetOpponentControllers(), IsReplayed), 3);
     Play("click UIIngameHUD/btnCamera");
-    Finish();
+    DriveToTheLine();
     Play("expect UIIngameHUD/goRaceEnded 1 ST\nwait UIIngameResults");
     EXPECT_EQ(Amount(CurrencyType::Soft), coins - arena->GetEntryPriceAmount() + arena->GetRewardAmount());
     EXPECT_TRUE(RateNowManager::Instance()->HasPositiveEvent);
@@ -53,7 +53,7 @@ TEST_F(HeadToHead, DragModeRunsTheSameRace) {
     GameModeManager::StartDragGameMode(FirstArena(), false);
     Play("wait UIIngameHUD/goRaceStarted");
     EXPECT_EQ(GameModeManager::GetGameMode().As<GameMode>()->GameModeType(), GameModeType::Drag);
-    Finish();
+    DriveToTheLine();
     LeaveResults();
     EXPECT_EQ(Me()->UserSaveData->RacePos1, wins + 1);
     EXPECT_EQ(Sent(user_setUserSettings), 0);
@@ -80,7 +80,7 @@ TEST_F(HeadToHead, ALoneRacerFinishesAndIsOfferedTheFeeBack) {
     Me()->LastRaceInfos.Clear();
     GameModeManager::StartZorvikGameMode(FirstArena(), false);
     Play("wait UIIngameHUD/goRaceStarted 6");
-    Finish();
+    DriveToTheLine();
     Play(
         "wait UIIngameResults/btnClose\nwait UIIngameResults/myInfo/txtOthersAmount\nclick UIIngameResults/btnClose\n"
         "wait UIRegainLostCoinPopup\nkey Escape\nwait UIMainMenu");
@@ -89,9 +89,7 @@ TEST_F(HeadToHead, ALoneRacerFinishesAndIsOfferedTheFeeBack) {
 TEST_F(HeadToHead, ALastPlaceWinsTheFeeBackForAVideoAndOnlyOnce) {
     const int coins = Amount(CurrencyType::Soft);
     StartRacing();
-    // Long after the recordings have crossed the line.
-    GameModeManager::GetGameLogic()->ElapsedIngameTime = 1000;
-    Finish();
+    DriveToTheLine(true);
     Play("wait UIIngameResults/btnClose\nclick UIIngameResults/btnClose\nwait UIRegainLostCoinPopup");
     const int fee = FirstArena()->GetEntryPriceAmount();
     Play(fmt::format("expect UIRegainLostCoinPopup/txtLostCoins {}", fee));
@@ -153,7 +151,7 @@ TEST_F(HeadToHead, ALostReplyPaysOnce) {
     const int races = Me()->UserSaveData->PlayCount;
     StartRacing();
     Play("server drop-replies 1");
-    Finish();
+    DriveToTheLine();
     LeaveResults();
     EXPECT_EQ(Me()->UserSaveData->PlayCount, races + 1);
 }
