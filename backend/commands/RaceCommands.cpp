@@ -193,15 +193,30 @@ void EndGame(Player& player, const Arguments& args) {
         Require(ticket.FinishTime == report.Time, InvalidEndGameParam);
         return player.RequestCatchUp();
     }
-    player.State.Race->FinishTime = report.Time;
+    RaceTicket& started = *player.State.Race;
+    started.FinishTime = report.Time;
     const ArenaData& arena = *ArenaData::GetData(ticket.Arena);
-    arena.IsTutorial() ? EndTutorialRace(player) : EndArenaRace(player, arena, ticket, report);
+    if (arena.IsTutorial()) {
+        EndTutorialRace(player);
+    } else {
+        started.Place = report.PlaceIndex;
+        EndArenaRace(player, arena, ticket, report);
+    }
     player.SaveUser();
+}
+
+/// The results screen offers the fee back to the lower half of the field, in the first five arenas.
+bool IsFeeBackOffered(ArenaType arena, int32_t placeIndex) {
+    constexpr int Racers = OpponentCount + 1;
+    constexpr int LastArenaThatOffers = 5;
+    return placeIndex + 1 > Racers / 2 && ToInt(arena) <= LastArenaThatOffers;
 }
 
 void GiveArenaEnterPriceBack(Player& player, const Arguments& args) {
     auto& ticket = player.State.Race;
-    Require(ticket && ticket->Arena == args.As<ArenaType>(1), ArenaNotFound);
+    Require(ticket && ticket->Arena == args.As<ArenaType>(1) && ticket->Place &&
+                IsFeeBackOffered(ticket->Arena, *ticket->Place),
+            ArenaNotFound);
     const Reward fee = Present(std::exchange(ticket->ReturnableFee, std::nullopt), ArenaNotFound);
     if (fee.GetRewardCount() > 0) player.Award(ServerRewardReason::ArenaEnterPriceBack, fee);
 }

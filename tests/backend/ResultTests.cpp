@@ -100,6 +100,7 @@ TEST_F(Results, ARunThatTheRaceCannotMakeEarnsNothingAndIsNeverRaced) {
     }
     EXPECT_EQ(std::pair(player.Held(Soft), player.Held(Trophies)), std::pair(coins, trophies));
     EXPECT_EQ(Recordings(DatabaseFile()), 0);
+    EXPECT_EQ(player.Send(user_giveArenaEnterPriceBack, {Arena}).error, ArenaNotFound);
 
     // The race itself still ends as it was driven, and only that run is raced against.
     player.Do(user_endGame, Report(Drive().Envelope()));
@@ -109,6 +110,28 @@ TEST_F(Results, ARunThatTheRaceCannotMakeEarnsNothingAndIsNeverRaced) {
     for (const auto& opponent : other.Me->LastRaceInfos.Values())
         if (opponent->UserId == player.Id())
             EXPECT_EQ(RacePlaybackData::FromJSON(other.Wire.Get("/" + *opponent->Data).Body), Drive().Record());
+}
+
+TEST_F(Results, TheFeeComesBackOnceAfterARaceLostInALowArena) {
+    const ArenaType higher = ArenaType::Arena6;
+    struct Case {
+        ArenaType Arena;
+        int Place;
+        bool IsReturned;
+    };
+    for (const auto [arena, place, isReturned] : {Case{Arena, 1, false}, Case{Arena, 2, false}, Case{Arena, 3, true},
+                                                  Case{Arena, 4, true}, Case{higher, 4, false}}) {
+        SCOPED_TRACE(fmt::format("{}, place {}", arena, place));
+        Installation player = Newcomer();
+        Grant(player, {.Currencies = {{Trophies, 700}}});
+        player.Do(user_startGame, {arena, Car, false});
+        EXPECT_EQ(player.Send(user_giveArenaEnterPriceBack, {arena}).error, ArenaNotFound) << "before the end";
+        player.Do(user_endGame, test::RaceReport(arena, place, Car));
+        const int32_t coins = player.Held(Soft);
+        EXPECT_EQ(player.Send(user_giveArenaEnterPriceBack, {arena}).error, isReturned ? no_error : ArenaNotFound);
+        EXPECT_EQ(player.Held(Soft) - coins, isReturned ? ArenaData::GetData(arena)->GetEntryPriceAmount() : 0);
+        EXPECT_EQ(player.Send(user_giveArenaEnterPriceBack, {arena}).error, ArenaNotFound) << "a second time";
+    }
 }
 
 TEST_F(Results, MissionScoresGoNoFurtherThanTheRaceCouldTake) {
