@@ -1,4 +1,6 @@
 /// The head-to-head race, from the search for opponents to the prizes.
+#include <limits>
+
 #include "backend/commands/Command.h"
 #include "backend/game/ClanLeague.h"
 #include "backend/game/Clans.h"
@@ -21,6 +23,8 @@ namespace {
 using enum ServerError;
 
 constexpr int64_t LongestRecordedRace = int64_t{15} * 60 * RaceInfoSaveData::TimeUnitsPerSecond;
+/// The race time of a client whose race has none: it could not be run after its start.
+constexpr int64_t NoTime = std::numeric_limits<int64_t>::max();
 
 /// What counts of the sixteen arguments of a race's end. The others tell the server what it knows better.
 struct RaceReport {
@@ -183,6 +187,15 @@ void EndArenaRace(Player& player, const ArenaData& arena, const RaceTicket& tick
     Missions::AddRace(player, arena.Type, *vehicle.GetVehicleData(), MissionScores(scores, report, prize));
 }
 
+/// A race whose content failed to load after its start gives back what the start took, and counts for nothing.
+void HandBack(Player& player, RaceTicket& ticket) {
+    player.Give(CurrencyType::Trophies, ticket.Stake);
+    if (const auto fee = std::exchange(ticket.ReturnableFee, std::nullopt)) player.Give(*fee);
+    auto vehicle = player.Get<VehicleSaveData>(ticket.Vehicle);
+    Fuel::GiveBackOne(vehicle, player.Now());
+    player.Save(vehicle);
+}
+
 void EndGame(Player& player, const Arguments& args) {
     const RaceReport report(args);
     const RaceTicket ticket = Present(player.State.Race, InvalidEndGameParam);
@@ -196,7 +209,9 @@ void EndGame(Player& player, const Arguments& args) {
     RaceTicket& started = *player.State.Race;
     started.FinishTime = report.Time;
     const ArenaData& arena = *ArenaData::GetData(ticket.Arena);
-    if (arena.IsTutorial()) {
+    if (report.Time == NoTime) {
+        if (!arena.IsTutorial()) HandBack(player, started);
+    } else if (arena.IsTutorial()) {
         EndTutorialRace(player);
     } else {
         started.Place = report.PlaceIndex;

@@ -18,6 +18,7 @@ using enum ServerError;
 
 constexpr VehicleType Car = Installation::Car;
 constexpr ArenaType Arena = ArenaType::Arena1;
+constexpr int64_t NoTime = std::numeric_limits<int64_t>::max();
 
 /// A run down the first lane of arena 1, as the race records it, sampled every `step` seconds.
 struct Drive {
@@ -132,6 +133,40 @@ TEST_F(Results, TheFeeComesBackOnceAfterARaceLostInALowArena) {
         EXPECT_EQ(player.Held(Soft) - coins, isReturned ? ArenaData::GetData(arena)->GetEntryPriceAmount() : 0);
         EXPECT_EQ(player.Send(user_giveArenaEnterPriceBack, {arena}).error, ArenaNotFound) << "a second time";
     }
+}
+
+TEST_F(Results, ARaceThatCouldNotBeLoadedGivesBackWhatItsStartTook) {
+    Installation player = Newcomer();
+    Grant(player, {.Currencies = {{Trophies, 40}}});
+    CmdParams handBack = test::RaceReport(Arena, 4, Car);
+    handBack[2] = "";
+    handBack[3] = NoTime;
+
+    // Once with a full tank, and once while the tank refills.
+    for (const bool isRefilling : {false, true}) {
+        if (isRefilling) {
+            player.Race(Arena);
+            player.Do(user_vehicleStartRefill, {Car});
+        }
+        const auto before = std::tuple(player.Held(Soft), player.Held(Trophies), player.User().PlayCount,
+                                       player.Me->GetVehicle(Car)->GetFuel(Clock::UtcNow()));
+        const DateTime refilled = player.Me->GetVehicle(Car)->NextFuelTime;
+        player.Do(user_startGame, {Arena, Car, false});
+        player.Do(user_endGame, handBack);
+        EXPECT_EQ(std::tuple(player.Held(Soft), player.Held(Trophies), player.User().PlayCount,
+                             player.Me->GetVehicle(Car)->GetFuel(Clock::UtcNow())),
+                  before)
+            << "refilling: " << isRefilling;
+        EXPECT_EQ(player.Me->GetVehicle(Car)->NextFuelTime, refilled);
+        EXPECT_EQ(player.Me->GetVehicle(Car)->IsRefilling(Clock::UtcNow()), isRefilling);
+
+        // It counts as the race's end: nothing more comes of it.
+        player.Do(user_endGame, handBack);
+        EXPECT_EQ(player.Held(Soft), std::get<0>(before));
+        EXPECT_EQ(player.Send(user_endGame, test::RaceReport(Arena, 1, Car)).error, InvalidEndGameParam);
+        EXPECT_EQ(player.Send(user_giveArenaEnterPriceBack, {Arena}).error, ArenaNotFound);
+    }
+    ExpectBalancesEqualLedger();
 }
 
 TEST_F(Results, MissionScoresGoNoFurtherThanTheRaceCouldTake) {

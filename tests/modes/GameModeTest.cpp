@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "base/Clock.h"
+#include "base/ScopeExit.h"
+#include "data/vehicles/VehicleData.h"
 #include "engine/scene/Loop.h"
 #include "modes/races/GameMode_Race_Zorvik.h"
 #include "modes/races/PlaybackDownload.h"
@@ -136,6 +138,33 @@ TEST_F(HeadToHead, ALevelThatFailsToLoadBringsTheMenuBack) {
     Play("wait-gone UIMainMenu\nwait UIMainMenu");
     EXPECT_FALSE(GameModeManager::IsIngame());
     EXPECT_FALSE(GameLogicManager::Instance());
+}
+
+TEST_F(HeadToHead, ARaceWhoseCarCannotBeLoadedGivesBackWhatItsStartTookAndSaysSo) {
+    const LogCapture log;
+    const auto car = Me()->GetSelectedVehicle();
+    auto& kind = const_cast<VehicleData&>(*car->GetVehicleData());
+    const AssetData sound = kind.Vehicle_Ingame;
+    const ScopeExit repair = [&] { kind.Vehicle_Ingame = sound; };
+    kind.Vehicle_Ingame.Path += ".damaged";
+    const auto holdings = [&] {
+        return std::tuple(Amount(CurrencyType::Soft), Amount(CurrencyType::Trophies),
+                          car->GetFuel(ServerManager::Now()), Me()->UserSaveData->PlayCount);
+    };
+    const auto before = holdings();
+
+    FindOpponents();
+    GameModeManager::StartZorvikGameMode(FirstArena(), false);
+    Play(
+        "wait UIGeneralInfoPopup 30\n"
+        "expect UIGeneralInfoPopup/txtContent The race could not be loaded. "
+        "Its entry fee, trophies and fuel have been given back.\n"
+        "click UIGeneralInfoPopup/btnClose\nwait UIMainMenu");
+    EXPECT_EQ(Sent(user_startGame), 1);
+    EXPECT_EQ(holdings(), before);
+    EXPECT_FALSE(GameModeManager::IsIngame());
+    Play("relaunch\nmenu");
+    EXPECT_EQ(holdings(), before);
 }
 
 TEST_F(HeadToHead, ARefusedResultShowsNoRewards) {
