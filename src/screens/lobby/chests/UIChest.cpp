@@ -60,8 +60,13 @@ void UIChest::UpdateSeconds(DateTime serverTime) {
     const bool isReady = chestSaveData->IsReadyToOpen(serverTime);
     goNotEmpty->GetComponent<Plate>()->SetLook(isReady ? "card-ready" : "card");
     // A chest that has unlocked opens without the video that the open button may ask for. One with more time left than
-    // a video is worth is sped up first, from the details.
-    SetActiveFast(btnOpen, !isReady && (isFree || chestSaveData->IsOpenableForVideo(serverTime)));
+    // a video skips shows that time instead, and is sped up from the details.
+    const bool opensNow = isReady || isFree || chestSaveData->IsOpenableForVideo(serverTime);
+    SetActiveFast(btnOpen, !isReady && opensNow);
+    SetActiveFast(goTimeLeft, !opensNow);
+    if (!opensNow && txtTimeLeft)
+        Extensions::SetText(txtTimeLeft,
+                            ConversionUtils::GetFormattedTime5(chestSaveData->OpenTime - serverTime, false));
     SetActiveFast(btnReady, isReady);
 
     const auto tutorials = TutorialManager::Instance();
