@@ -12,7 +12,8 @@ using enum ServerError;
 /// By slot, kind and arena, so that a stale command cannot reach the next chest in the slot.
 ChestSaveData WonChest(Player& player, const Arguments& args) {
     auto chest = player.Get<ChestSaveData>(args.As<ChestSlot>(1));
-    Require(chest.HasChest() && chest.Type == args.As<ChestType>(2) && chest.ArenaType == args.As<ArenaType>(3),
+    Require(chest.IsStartableSlot() && chest.HasChest() && chest.Type == args.As<ChestType>(2) &&
+                chest.ArenaType == args.As<ArenaType>(3),
             ChestNotFound);
     return chest;
 }
@@ -25,9 +26,14 @@ void Open(Player& player, const ChestSaveData& chest) {
     player.Save(ChestSaveData(player.Id(), chest.Slot));
 }
 
-/// At any time: where a video is due, the client has shown it.
+/// A chest of a play slot opens once it is ready. Before, it opens at once in the first slots while the player has won
+/// few chests, and for a video when one video's worth of its time is left: a video opens it or speeds it up by as much.
 void CollectChest(Player& player, const Arguments& args) {
-    Open(player, WonChest(player, args));
+    const ChestSaveData chest = WonChest(player, args);
+    Require(chest.IsReadyToOpen(player.Now()) || chest.IsFreeToOpen(player.User.RaceRewardCount) ||
+                chest.IsOpenableForVideo(player.Now()),
+            ChestNotFound);
+    Open(player, chest);
 }
 
 void SpeedUpChest(Player& player, const Arguments& args) {
@@ -40,7 +46,7 @@ void SpeedUpChest(Player& player, const Arguments& args) {
 
 void SpeedUpChestVideo(Player& player, const Arguments& args) {
     ChestSaveData chest = WonChest(player, args);
-    Require(chest.Started, ChestNotFound);
+    Require(chest.IsOpeningInProgress(player.Now()), ChestNotFound);
     chest.OpenTime = chest.OpenTime.AddMinutes(-GeneralData::GetData()->ChestOpenVideoSkipMinutes);
     player.Save(chest);
 }

@@ -1,4 +1,6 @@
 /// The head-to-head race, from the search for opponents to the prizes.
+#include <limits>
+
 #include "backend/commands/Command.h"
 #include "backend/game/ClanLeague.h"
 #include "backend/game/Clans.h"
@@ -6,12 +8,14 @@
 #include "backend/game/League.h"
 #include "backend/game/Missions.h"
 #include "backend/game/Opponents.h"
+#include "backend/game/RaceCheck.h"
 #include "data/GeneralData.h"
 #include "data/arenas/ArenaData.h"
 #include "data/economy/ChestData.h"
 #include "data/shared/RacePlaybackData.h"
 #include "data/social/LeagueTierData.h"
 #include "data/vehicles/VehicleData.h"
+#include "data/vehicles/VehicleStatData.h"
 
 namespace vx::backend {
 namespace {
@@ -19,6 +23,8 @@ namespace {
 using enum ServerError;
 
 constexpr int64_t LongestRecordedRace = int64_t{15} * 60 * RaceInfoSaveData::TimeUnitsPerSecond;
+/// The race time of a client whose race has none: it could not be run after its start.
+constexpr int64_t NoTime = std::numeric_limits<int64_t>::max();
 
 /// What counts of the sixteen arguments of a race's end. The others tell the server what it knows better.
 struct RaceReport {
@@ -29,7 +35,9 @@ struct RaceReport {
           Time(args.Long(4)),
           Seed(args.Int(6)),
           Lane(args.Int(9)),
-          Scores(Missions::KeepCredible(args.Object<ServerMissionSaveDataList>(16))) {}
+          Scores(args.Object<ServerMissionSaveDataList>(16)) {}
+
+    float Seconds() const { return static_cast<float>(Time) / RaceInfoSaveData::TimeUnitsPerSecond; }
 
     ArenaType Arena;
     int32_t PlaceIndex;
@@ -122,8 +130,8 @@ void ScoreForClan(Player& player, const ArenaData& arena, bool hasWonTrophies) {
     Clans::SendSet(player, clanId);
 }
 
-ServerMissionSaveDataList MissionScores(const RaceReport& report, const Reward& prize) {
-    ServerMissionSaveDataList scores = report.Scores;
+ServerMissionSaveDataList MissionScores(ServerMissionSaveDataList scores, const RaceReport& report,
+                                        const Reward& prize) {
     const auto add = [&](MissionType type, int amount) {
         if (amount > 0) scores.Items.push_back({type, static_cast<float>(amount)});
     };
@@ -134,14 +142,15 @@ ServerMissionSaveDataList MissionScores(const RaceReport& report, const Reward& 
     return scores;
 }
 
-/// A run that could not be raced against is left out; its prizes are paid all the same.
-void KeepRecording(Player& player, const ArenaData& arena, const VehicleSaveData& vehicle, const RaceReport& report) {
-    const bool fitsArena = std::ranges::count(arena.Seeds, report.Seed) > 0 && report.Lane >= 0 &&
-                           report.Lane < std::ssize(arena.LanesDatas);
-    const auto playback = RacePlaybackData::FromJSON(report.Playback);
-    if (!fitsArena || report.Time <= 0 || report.Time > LongestRecordedRace || !playback ||
-        playback->positionData.empty())
-        return;
+/// A run that could not be raced against, on traffic of another seed or for longer than any opponent waits, is left
+/// out; its prizes are paid all the same.
+void KeepRecording(Player& player, const ArenaData& arena, const VehicleSaveData& vehicle, const RaceReport& report,
+                   const PlaybackRecords& records) {
+    if (std::ranges::count(arena.Seeds, report.Seed) == 0 || report.Time > LongestRecordedRace) return;
+    RacePlaybackData playback;
+    for (const auto& position : records.Positions) position.AppendTo(playback.positionData);
+    for (const auto& rotation : records.Rotations) rotation.AppendTo(playback.rotationData);
+    for (const auto& nitro : records.NitroStates) nitro.AppendTo(playback.nitroData);
     player.World.Runs.Add({.Arena = arena.Type,
                            .Seed = report.Seed,
                            .Lane = report.Lane,
@@ -152,24 +161,39 @@ void KeepRecording(Player& player, const ArenaData& arena, const VehicleSaveData
                            .Items2 = vehicle.Items2,
                            .Trophies = player.Balance(CurrencyType::Trophies),
                            .Date = player.Now()},
-                          RacePlaybackData::ToJSON(*playback));
+                          RacePlaybackData::ToJSON(playback));
 }
 
+/// A result that the race could not have produced earns nothing and is not kept.
 void EndArenaRace(Player& player, const ArenaData& arena, const RaceTicket& ticket, const RaceReport& report) {
+    const auto vehicle = player.Get<VehicleSaveData>(ticket.Vehicle);
+    const VehicleStatData car = vehicle.GetStatData();
+    const ClaimedRun run{.Arena = arena, .Car = car, .Lane = report.Lane, .Seconds = report.Seconds()};
+    const PlaybackRecords records = Present(ReadRun(run, report.Playback), InvalidEndGameParam);
+
     SeededRandom asOnResultsScreen(1);
     const ServerReward reward =
         Present(arena.GetReward(report.PlaceIndex, asOnResultsScreen, player.RewardContext()), InvalidEndGameParam);
     const Reward prize = reward.Reward.value_or(Reward{});
-    const auto vehicle = player.Get<VehicleSaveData>(ticket.Vehicle);
 
     player.Give(CurrencyType::Trophies, ticket.Stake);
-    KeepRecording(player, arena, vehicle, report);
+    KeepRecording(player, arena, vehicle, report, records);
     player.Award(ServerRewardReason::ArenaReward, reward);
     CountRace(player, report, prize);
     PlaceChest(player, arena.Type);
     League::AddRace(player, prize.GetCurrency(CurrencyType::Soft));
     ScoreForClan(player, arena, prize.GetCurrency(CurrencyType::Trophies) > 0);
-    Missions::AddRace(player, arena.Type, *vehicle.GetVehicleData(), MissionScores(report, prize));
+    const auto scores = Missions::KeepPossible(report.Scores, LimitsOf(run, records, report.PlaceIndex == 0));
+    Missions::AddRace(player, arena.Type, *vehicle.GetVehicleData(), MissionScores(scores, report, prize));
+}
+
+/// A race whose content failed to load after its start gives back what the start took, and counts for nothing.
+void HandBack(Player& player, RaceTicket& ticket) {
+    player.Give(CurrencyType::Trophies, ticket.Stake);
+    if (const auto fee = std::exchange(ticket.ReturnableFee, std::nullopt)) player.Give(*fee);
+    auto vehicle = player.Get<VehicleSaveData>(ticket.Vehicle);
+    Fuel::GiveBackOne(vehicle, player.Now());
+    player.Save(vehicle);
 }
 
 void EndGame(Player& player, const Arguments& args) {
@@ -182,15 +206,32 @@ void EndGame(Player& player, const Arguments& args) {
         Require(ticket.FinishTime == report.Time, InvalidEndGameParam);
         return player.RequestCatchUp();
     }
-    player.State.Race->FinishTime = report.Time;
+    RaceTicket& started = *player.State.Race;
+    started.FinishTime = report.Time;
     const ArenaData& arena = *ArenaData::GetData(ticket.Arena);
-    arena.IsTutorial() ? EndTutorialRace(player) : EndArenaRace(player, arena, ticket, report);
+    if (report.Time == NoTime) {
+        if (!arena.IsTutorial()) HandBack(player, started);
+    } else if (arena.IsTutorial()) {
+        EndTutorialRace(player);
+    } else {
+        started.Place = report.PlaceIndex;
+        EndArenaRace(player, arena, ticket, report);
+    }
     player.SaveUser();
+}
+
+/// The results screen offers the fee back to the lower half of the field, in the first five arenas.
+bool IsFeeBackOffered(ArenaType arena, int32_t placeIndex) {
+    constexpr int Racers = OpponentCount + 1;
+    constexpr int LastArenaThatOffers = 5;
+    return placeIndex + 1 > Racers / 2 && ToInt(arena) <= LastArenaThatOffers;
 }
 
 void GiveArenaEnterPriceBack(Player& player, const Arguments& args) {
     auto& ticket = player.State.Race;
-    Require(ticket && ticket->Arena == args.As<ArenaType>(1), ArenaNotFound);
+    Require(ticket && ticket->Arena == args.As<ArenaType>(1) && ticket->Place &&
+                IsFeeBackOffered(ticket->Arena, *ticket->Place),
+            ArenaNotFound);
     const Reward fee = Present(std::exchange(ticket->ReturnableFee, std::nullopt), ArenaNotFound);
     if (fee.GetRewardCount() > 0) player.Award(ServerRewardReason::ArenaEnterPriceBack, fee);
 }

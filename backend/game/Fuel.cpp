@@ -16,6 +16,16 @@ void UseOne(VehicleSaveData& vehicle, DateTime now) {
     vehicle.IsFuelRefilling = false;
 }
 
+void GiveBackOne(VehicleSaveData& vehicle, DateTime now) {
+    const int unitMinutes = vehicle.GetVehicleData()->GetVehicleClassData()->FuelRefillTimeMinutes;
+    if (vehicle.NextFuelTime <= now) {
+        vehicle.Fuel = std::min(vehicle.GetFuel(now) + 1, vehicle.GetVehicleData()->MaxFuel);
+        return;
+    }
+    vehicle.NextFuelTime = vehicle.NextFuelTime.AddMinutes(-unitMinutes);
+    if (vehicle.NextFuelTime <= now) Fill(vehicle);
+}
+
 void StartRefill(VehicleSaveData& vehicle, DateTime now) {
     if (vehicle.IsRefilling(now) || vehicle.IsFuelInMax(now)) return;
     vehicle.NextFuelTime = now.AddMinutes(vehicle.GetFuelRefillTimeByMissingFuel(now));

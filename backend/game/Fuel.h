@@ -7,6 +7,8 @@ namespace vx::backend::Fuel {
 
 /// Refuses with `NotEnoughFuel`.
 void UseOne(VehicleSaveData& vehicle, DateTime now);
+/// Undoes `UseOne`.
+void GiveBackOne(VehicleSaveData& vehicle, DateTime now);
 /// Does nothing while one runs, or for a full tank.
 void StartRefill(VehicleSaveData& vehicle, DateTime now);
 void Fill(VehicleSaveData& vehicle);

@@ -27,7 +27,41 @@ bool Advance(int64_t& score, const MissionData& mission, const MissionRestrictio
     return score != earlier;
 }
 
+/// The race scores a frame or two before it ends, and its clock may run a frame ahead of the recording's.
+constexpr float ClockTolerance = 0.5f;
+
+/// The most that the race could give, or, for the finish time, the least.
+float Bound(MissionType type, const RaceLimits& race) {
+    using enum MissionType;
+    switch (type) {
+        case OvertakeXTrafficCars:
+        case NearMissXTrafficCars:
+        case ReachXNearMissCombo:
+        case AvoidXPoliceBlockades: return static_cast<float>(race.TrafficCars);
+        case UseNitroForXSeconds: return race.NitroSeconds + ClockTolerance;
+        case ActivateNitroXTimes: return static_cast<float>(race.NitroActivations + 1);
+        case DriveAbove200kmhForXSeconds:
+        case DriveAbove200kmhForXSecondsInOpposingLane:
+        case SurviveForXSeconds: return race.Seconds + ClockTolerance;
+        case TakePolePositionAtTheBeginningOfTheRace:
+        case ReachTheFinishLineWithoutBraking: return 1;
+        case WinTheRace: return race.IsWon ? 1 : 0;
+        case ReachFinishLineXSec: return race.Seconds;
+        default: return 0;
+    }
+}
+
 }  // namespace
+
+ServerMissionSaveDataList KeepPossible(const ServerMissionSaveDataList& reported, const RaceLimits& race) {
+    ServerMissionSaveDataList possible;
+    for (const auto& [type, score] : KeepCredible(reported).Items) {
+        const float bound = Bound(type, race);
+        const float kept = type == MissionType::ReachFinishLineXSec ? std::max(score, bound) : std::min(score, bound);
+        if (kept > 0) possible.Items.push_back({type, kept});
+    }
+    return possible;
+}
 
 ServerMissionSaveDataList KeepCredible(const ServerMissionSaveDataList& reported) {
     ServerMissionSaveDataList credible;

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/Scheduler.h"
 #include "core/MainBehaviour.h"
+#include "data/texts/LocalizationData.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Rendering.h"
@@ -43,9 +44,21 @@ Task<bool> GameMode::StartGame(ParamList parameters) {
     InitParams(parameters);
     const Ref<ServerResponse> response = co_await RunStartGameCommand();
     if (response->HasError() || !IsRunning()) co_return false;
-    CreateSaveData();
-    co_await StartNewLevel();
-    co_return true;
+
+    std::exception_ptr failure;
+    try {
+        CreateSaveData();
+        co_await StartNewLevel();
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return true;
+    // The server has taken what the start costs, for a race that cannot be run.
+    if (IsRunning()) {
+        isLoadFailed = true;
+        isHandedBack = co_await HandBackStart();
+    }
+    std::rethrow_exception(failure);
 }
 
 bool GameMode::CheckIfLoggedIn() const {
@@ -103,6 +116,10 @@ Task<> GameMode::AbandonStart() {
     co_await UIController::Instance()->CloseAllPanel();
     co_await LoadMenuScene();
     if (CheckIfLoggedIn()) co_await OnBackToMenu(nullptr);
+    if (!isLoadFailed || !CheckIfLoggedIn()) co_return;
+    std::string message = LocalizationData::GetText("Race_not_loaded"_id);
+    if (isHandedBack) message += " " + LocalizationData::GetText("Race_start_given_back"_id);
+    co_await UIController::Instance()->ShowInfoPopupAndWait(std::move(message));
 }
 
 void GameMode::EventSubscriptionOn() {

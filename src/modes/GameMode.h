@@ -37,6 +37,8 @@ protected:
     /// Throws for parameters that cannot be raced.
     virtual void InitParams(const ParamList& parameters) = 0;
     virtual Task<Ref<ServerResponse>> RunStartGameCommand() = 0;
+    /// Asks the server for what the start took, for a race that could not be loaded after it. Whether it came back.
+    virtual Task<bool> HandBackStart() { co_return false; }
     /// Fills `GameLogicData`.
     virtual void CreateGameData() = 0;
     /// Between the making of the race loop and its `Init`.
@@ -95,6 +97,8 @@ private:
 
     std::optional<DateTime> applicationPauseTime;
     bool isLevelLoaded = false;
+    bool isLoadFailed = false;
+    bool isHandedBack = false;
     bool isEndGameCalled = false;
     bool isQuitting = false;
     bool hasLeft = false;

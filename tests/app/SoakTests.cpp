@@ -12,9 +12,10 @@
 #include "base/Text.h"
 #include "core/plain/SeededRandom.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Rendering.h"
+#include "engine/scene/Loop.h"
 #include "player/UserManager.h"
-#include "race/GameLogicManager.h"
 #include "server/ServerManager.h"
 #include "tests/support/Soak.h"
 #include "tests/support/game/TestGame.h"
@@ -41,9 +42,16 @@ double ResidentMiB() {
     return text::Parse<double>(pages.at(1)).value() * getpagesize() / (1 << 20);
 }
 
-void WinAtOnce(drive::Driver& driver) {
-    for (const char* line : {"race 1", "wait UIIngameHUD/goRaceStarted", "run 1"}) driver.RunLine(line);
-    GameLogicManager::VehicleFinish(true, -1, true);
+/// Drives to the line in a moment, as the server counts only a race that was driven: the game is put aside with the
+/// gas held down, and on its return the race catches up with the time away.
+void RaceAtOnce(drive::Driver& driver) {
+    for (const char* line : {"race 1", "wait UIIngameHUD/goRaceStarted"}) driver.RunLine(line);
+    Input::PushKey(Key::Up, true);
+    driver.Step();
+    Loop::SetPaused(true);
+    Clock::Skip(5min);
+    Loop::SetPaused(false);
+    Input::PushKey(Key::Up, false);
 }
 
 void LeaveResults(drive::Driver& driver) {
@@ -54,7 +62,7 @@ void LeaveResults(drive::Driver& driver) {
     for (const char* line : {"wait UIMainMenu", "menu", "run 1"}) driver.RunLine(line);
 }
 
-// The long form drives and draws every race; the short one jumps to the line.
+// The long form drives and draws every race; the short one races at once.
 TEST(Soak, RacesLeaveNoMemoryBehind) {
     constexpr int ShortForm = 3;
     const int races = test::CountFromEnvironment("VEXMOOR_RACES", ShortForm);
@@ -67,7 +75,7 @@ TEST(Soak, RacesLeaveNoMemoryBehind) {
     double warm = 0;
     for (int race = 1; race <= races; ++race) {
         if (races == ShortForm) {
-            WinAtOnce(game.Driver());
+            RaceAtOnce(game.Driver());
         } else {
             game.Play("race 1\nwait UIIngameHUD/goRaceStarted\nrun 10");
             Rendering::Screenshot();
@@ -109,7 +117,7 @@ struct Report {
         });
         for (driver.RunLine("menu");; LeaveResults(driver)) {
             for (int i = 0; i < 3; ++i) drive::Await(driver, server.RunCommand(ServerCmd::user_convertGoldToCoin, {1}));
-            WinAtOnce(driver);
+            RaceAtOnce(driver);
         }
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';

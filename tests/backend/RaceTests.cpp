@@ -51,9 +51,7 @@ protected:
 
     static void RaceIn(Installation& player, ArenaType arena, int seconds) {
         player.Do(user_startGame, {arena, Car, false});
-        CmdParams report = test::RaceReport(arena, 1, Car);
-        report[3] = int64_t{seconds} * RaceInfoSaveData::TimeUnitsPerSecond;
-        player.Do(user_endGame, report);
+        player.Do(user_endGame, test::RaceReport(arena, 1, Car, {}, static_cast<float>(seconds)));
     }
 };
 
@@ -97,7 +95,7 @@ TEST_F(Races, BakedRecordingsFollowThePlayersPace) {
     Restart();
     Installation player = Newcomer();
     const auto forNewcomer = Times(player);
-    RaceIn(player, Arena, 30);
+    RaceIn(player, Arena, 40);
     EXPECT_LT(Times(player).back(), forNewcomer.front());
 }
 
@@ -105,9 +103,10 @@ TEST_F(Races, OneCrashInTwoRunsDoesNotSetThePace) {
     Installation player = Newcomer(), usual = Newcomer(), slow = Newcomer();
     RaceIn(usual, Arena, 72);
     RaceIn(slow, Arena, 92);
-    RaceIn(player, Arena, 30);
+    RaceIn(player, Arena, 40);
     RaceIn(player, Arena, 90);
-    // Halfway between the median of the two runs, 60 s, and the latest: 75 s, nearer the run of 72 s than that of 92 s.
+    // Halfway between the median of the two runs, 65 s, and the latest: 77.5 s, nearer the run of 72 s than that of 92
+    // s.
     auto opponents = Search(player);
     std::erase_if(opponents, [](const auto& opponent) { return opponent->IsFakeUser; });
     ASSERT_EQ(opponents.size(), 1u);
@@ -118,7 +117,7 @@ TEST_F(Races, ANewcomerToAnArenaKeepsThePaceOfTheArenaBelow) {
     Files::SetContentFolder({});
     Restart();
     Installation quick = Newcomer(), slow = Newcomer();
-    RaceIn(quick, Arena, 30);
+    RaceIn(quick, Arena, 40);
     RaceIn(slow, Arena, 90);
     // Each search draws its seed and lanes afresh.
     const auto searches = [&](Installation& player) {

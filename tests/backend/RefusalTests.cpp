@@ -107,8 +107,7 @@ TEST_F(Refusals, LimitsHold) {
         {{user_buyWeeklyReward, {sale, 0, ""}, WeeklyRewardBuyFailed}, 1},
         {{user_addBattlePassReward, {0, 0}, BattlePassAlreadyRewarded}, 1},
         {{user_joinCarSeries, {ClassC}, CarSeriesAlreadyParticipated}, 1},
-        {{user_startGame, {Arena, Car, false}, NotEnoughFuel}, VehicleData::GetData(Car)->MaxFuel},
-        {{user_giveArenaEnterPriceBack, {Arena}, ArenaNotFound}, 1}};
+        {{user_startGame, {Arena, Car, false}, NotEnoughFuel}, VehicleData::GetData(Car)->MaxFuel}};
     for (const auto& [attempt, times] : limits) {
         for (int i = 0; i < times; ++i) player.Do(attempt.Cmd, attempt.Arguments);
         Expect(player, {attempt});

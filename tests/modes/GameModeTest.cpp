@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "base/Clock.h"
+#include "base/ScopeExit.h"
+#include "data/vehicles/VehicleData.h"
 #include "engine/scene/Loop.h"
 #include "modes/races/GameMode_Race_Zorvik.h"
 #include "modes/races/PlaybackDownload.h"
@@ -36,7 +38,7 @@ TEST_F(HeadToHead, ReplaysRecordingsAndPaysTheWinner) {
     StartRacing(2);
     EXPECT_EQ(std::ranges::count_if(Vehicles().GetOpponentControllers(), IsReplayed), 3);
     Play("click UIIngameHUD/btnCamera");
-    Finish();
+    DriveToTheLine();
     Play("expect UIIngameHUD/goRaceEnded 1 ST\nwait UIIngameResults");
     EXPECT_EQ(Amount(CurrencyType::Soft), coins - arena->GetEntryPriceAmount() + arena->GetRewardAmount());
     EXPECT_TRUE(RateNowManager::Instance()->HasPositiveEvent);
@@ -53,7 +55,7 @@ TEST_F(HeadToHead, DragModeRunsTheSameRace) {
     GameModeManager::StartDragGameMode(FirstArena(), false);
     Play("wait UIIngameHUD/goRaceStarted");
     EXPECT_EQ(GameModeManager::GetGameMode().As<GameMode>()->GameModeType(), GameModeType::Drag);
-    Finish();
+    DriveToTheLine();
     LeaveResults();
     EXPECT_EQ(Me()->UserSaveData->RacePos1, wins + 1);
     EXPECT_EQ(Sent(user_setUserSettings), 0);
@@ -80,7 +82,7 @@ TEST_F(HeadToHead, ALoneRacerFinishesAndIsOfferedTheFeeBack) {
     Me()->LastRaceInfos.Clear();
     GameModeManager::StartZorvikGameMode(FirstArena(), false);
     Play("wait UIIngameHUD/goRaceStarted 6");
-    Finish();
+    DriveToTheLine();
     Play(
         "wait UIIngameResults/btnClose\nwait UIIngameResults/myInfo/txtOthersAmount\nclick UIIngameResults/btnClose\n"
         "wait UIRegainLostCoinPopup\nkey Escape\nwait UIMainMenu");
@@ -89,9 +91,7 @@ TEST_F(HeadToHead, ALoneRacerFinishesAndIsOfferedTheFeeBack) {
 TEST_F(HeadToHead, ALastPlaceWinsTheFeeBackForAVideoAndOnlyOnce) {
     const int coins = Amount(CurrencyType::Soft);
     StartRacing();
-    // Long after the recordings have crossed the line.
-    GameModeManager::GetGameLogic()->ElapsedIngameTime = 1000;
-    Finish();
+    DriveToTheLine(true);
     Play("wait UIIngameResults/btnClose\nclick UIIngameResults/btnClose\nwait UIRegainLostCoinPopup");
     const int fee = FirstArena()->GetEntryPriceAmount();
     Play(fmt::format("expect UIRegainLostCoinPopup/txtLostCoins {}", fee));
@@ -140,6 +140,33 @@ TEST_F(HeadToHead, ALevelThatFailsToLoadBringsTheMenuBack) {
     EXPECT_FALSE(GameLogicManager::Instance());
 }
 
+TEST_F(HeadToHead, ARaceWhoseCarCannotBeLoadedGivesBackWhatItsStartTookAndSaysSo) {
+    const LogCapture log;
+    const auto car = Me()->GetSelectedVehicle();
+    auto& kind = const_cast<VehicleData&>(*car->GetVehicleData());
+    const AssetData sound = kind.Vehicle_Ingame;
+    const ScopeExit repair = [&] { kind.Vehicle_Ingame = sound; };
+    kind.Vehicle_Ingame.Path += ".damaged";
+    const auto holdings = [&] {
+        return std::tuple(Amount(CurrencyType::Soft), Amount(CurrencyType::Trophies),
+                          car->GetFuel(ServerManager::Now()), Me()->UserSaveData->PlayCount);
+    };
+    const auto before = holdings();
+
+    FindOpponents();
+    GameModeManager::StartZorvikGameMode(FirstArena(), false);
+    Play(
+        "wait UIGeneralInfoPopup 30\n"
+        "expect UIGeneralInfoPopup/txtContent The race could not be loaded. "
+        "Its entry fee, trophies and fuel have been given back.\n"
+        "click UIGeneralInfoPopup/btnClose\nwait UIMainMenu");
+    EXPECT_EQ(Sent(user_startGame), 1);
+    EXPECT_EQ(holdings(), before);
+    EXPECT_FALSE(GameModeManager::IsIngame());
+    Play("relaunch\nmenu");
+    EXPECT_EQ(holdings(), before);
+}
+
 TEST_F(HeadToHead, ARefusedResultShowsNoRewards) {
     StartRacing();
     // The server now expects the end of another race.
@@ -153,7 +180,7 @@ TEST_F(HeadToHead, ALostReplyPaysOnce) {
     const int races = Me()->UserSaveData->PlayCount;
     StartRacing();
     Play("server drop-replies 1");
-    Finish();
+    DriveToTheLine();
     LeaveResults();
     EXPECT_EQ(Me()->UserSaveData->PlayCount, races + 1);
 }

@@ -4,9 +4,11 @@
 #include "data/arenas/ArenaData.h"
 #include "modes/GameModeManager.h"
 #include "modes/GameModeSaveData.h"
+#include "modes/IGameMode.h"
 #include "modes/hud/UIIngameHUD.h"
 #include "player/UserManager.h"
 #include "race/GameLogicManager.h"
+#include "race/vehicles/OpponentController.h"
 #include "race/vehicles/PlayerVehicleController.h"
 #include "race/vehicles/VehicleManager.h"
 #include "server/ServerManager.h"
@@ -36,10 +38,26 @@ protected:
         game.Await(Me()->DownloadNeededAssets(false, cars));
     }
     void StartRacing(int arena = 1) { Play(fmt::format("race {}\nwait UIIngameHUD/goRaceStarted", arena)); }
-    /// Wins, without the drive to the line.
+    /// Wins, without the drive to the line, which the server refuses to count.
     void Finish() {
         Play("run 1");
         GameLogicManager::VehicleFinish(true, -1, true);
+    }
+    /// The autopilot drives to the line while the opponents stand still: it wins, or comes last when they are told
+    /// that they have finished already.
+    void DriveToTheLine(bool isLast = false) {
+        for (const auto& opponent : Vehicles().GetOpponentControllers()) {
+            opponent->Enabled = false;
+            opponent->GetRaceInfoSaveData()->Time = isLast ? 1 : 0;
+        }
+        Play("autopilot on");
+        constexpr float LongestRace = 300;
+        const auto hasFinished = [] {
+            const auto mode = GameModeManager::GetGameMode();
+            return !mode || mode->IsClosing();
+        };
+        if (!game.Driver().RunUntil(hasFinished, LongestRace)) throw std::runtime_error("The race does not end");
+        Play("autopilot off");
     }
     void LeaveResults() { Play("wait UIIngameResults/btnClose\nclick UIIngameResults/btnClose\nwait UIMainMenu"); }
 

@@ -1,5 +1,7 @@
 #include "backend/LocalServer.h"
+#include "backend/storage/Database.h"
 #include "data/DataBase.h"
+#include "data/shared/RacePlaybackData.h"
 #include "race/vehicles/OpponentController.h"
 #include "race/vehicles/PlaybackVehicleController.h"
 #include "race/vehicles/VehicleLogic.h"
@@ -41,8 +43,9 @@ protected:
         return car->Owner()->Position();
     }
 
-private:
     TempDir folders;
+
+private:
     std::optional<backend::LocalServer> server;
 };
 
@@ -116,12 +119,15 @@ TEST_F(TwoInstallations, ARunThatCannotBeReplayedIsDrivenByABot) {
     const int64_t first = Install("first");
     const VehicleType car = Me()->GetSelectedVehicle()->Type;
     ASSERT_FALSE(Run(ServerCmd::user_startGame, {ArenaType::Arena1, car, false})->HasError());
-    // Its recording has less than one whole position in it.
     ASSERT_FALSE(Run(ServerCmd::user_endGame, RaceReport(ArenaType::Arena1, 1, car))->HasError());
 
     Install("second");
     const auto rival = SearchUntilFound(first);
     ASSERT_TRUE(rival);
+    // The stored run is damaged once the search has handed it out: less than one whole position is left of it.
+    backend::Database(folders / "server/game.db")
+        .Execute("UPDATE recordings SET playback = ? WHERE path = ?",
+                 {RacePlaybackData::ToJSON({.positionData = {1, 2, 3, 4}}), *rival->Data});
     GameModeManager::StartZorvikGameMode(FirstArena(), false);
     Play("wait UIIngameHUD/goRaceStarted");
     const auto& opponents = Vehicles().GetOpponentControllers();

@@ -16,6 +16,8 @@ private:
     enum class Lesson { Steering = 1, Opponents, Nitro, Traffic };
 
     bool IsTutorial() const override { return true; }
+    /// Its start takes nothing.
+    Task<bool> HandBackStart() override { co_return false; }
     void CreateGameData() override;
     void OnGameStateChanged(GameState state) override;
 

@@ -58,6 +58,16 @@ Task<Ref<ServerResponse>> GameMode_Race_Zorvik::RunStartGameCommand() {
     co_return response;
 }
 
+Task<bool> GameMode_Race_Zorvik::HandBackStart() {
+    const auto lastPlace = static_cast<int32_t>(me->GetLastRaceInfos().size());
+    const auto response = co_await ServerManager::Instance()->RunCommand(
+        ServerCmd::user_endGame,
+        {arenaData->Type, lastPlace, "", ToServerTime(-1), vehicleSaveData->Type, 0, me->GetLeagueSaveData()->PlayCount,
+         GetTrophies(), 0, vehicleSaveData->Items1, vehicleSaveData->Items2, vehicleSaveData->GetRank(), 0, 0, 0,
+         ServerMissionSaveDataList{}});
+    co_return !response->HasError();
+}
+
 void GameMode_Race_Zorvik::CreatePlaybackDatas() {
     for (const auto& opponent : me->GetLastRaceInfos()) {
         GameLogicData->PlaybackDatas.push_back({opponent});

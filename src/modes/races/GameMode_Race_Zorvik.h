@@ -17,6 +17,8 @@ public:
 protected:
     void InitParams(const ParamList& parameters) final;
     Task<Ref<ServerResponse>> RunStartGameCommand() final;
+    /// An end without a time and without a run.
+    Task<bool> HandBackStart() override;
     void CreatePlaybackDatas() final;
     Task<Ref<ServerResponse>> RunEndGameCommand() final;
     Task<> ShowResults(Ref<ServerResponse> response, bool isCleared) final;

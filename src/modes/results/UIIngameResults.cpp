@@ -84,7 +84,9 @@ Task<> UIIngameResults::PlayShow() {
 }
 
 bool UIIngameResults::ShouldOfferEntryFee() const {
-    if (myResult.Rank <= std::ssize(uiPlayers) / 2 || arenaData->Type > ArenaType::Arena5) return false;
+    // A result that the server did not accept earns nothing back either.
+    if (!result->IsRewarded || myResult.Rank <= std::ssize(uiPlayers) / 2 || arenaData->Type > ArenaType::Arena5)
+        return false;
     return arenaData->Type < ArenaType::Arena4 || CosmeticRandom::Value() < 0.5f;
 }
 

@@ -5,43 +5,15 @@
 namespace vx {
 namespace {
 
-/// No time, coordinate or angle of a real race comes near this, and sums of such values stay finite.
-constexpr float LargestValue = 1e6f;
-
 constexpr float RollOnInterval = 0.2f;
 constexpr float RollOnDecay = 0.75f;
 constexpr float SlowestRollOn = 10;
 /// Two records a hair apart in time can claim any speed at all.
 constexpr float FastestRollOn = 500;
 
-bool IsSane(Vec3 v) {
-    return std::abs(v.x) <= LargestValue && std::abs(v.y) <= LargestValue && std::abs(v.z) <= LargestValue;
-}
-bool IsSane(const PositionRecord& record) {
-    return IsSane(record.Position);
-}
-bool IsSane(const RotationRecord& record) {
-    return IsSane(record.Rotation1) && IsSane(record.Rotation2);
-}
-bool IsSane(const NitroRecord&) {
-    return true;
-}
-
 template <class Record>
 size_t Count(ByteView stream) {
     return stream.size() / Record::Size;
-}
-
-template <class Record>
-bool IsSound(ByteView stream, size_t leastRecords) {
-    if (stream.size() % Record::Size != 0 || Count<Record>(stream) < leastRecords) return false;
-    float lastTime = 0;
-    for (size_t index = 0; index < Count<Record>(stream); ++index) {
-        const Record record = Record::Read(stream, index);
-        if (!(record.Time >= lastTime && record.Time <= LargestValue && IsSane(record))) return false;
-        lastTime = record.Time;
-    }
-    return true;
 }
 
 Vec3 LerpAngles(Vec3 from, Vec3 to, float t) {
@@ -105,11 +77,8 @@ int NitroDataPlayer::Evaluate(float time) {
 }
 
 std::optional<RacePlaybackPlayer> RacePlaybackPlayer::Open(const RacePlaybackData& recording) {
-    if (IsSound<PositionRecord>(recording.positionData, 2) && IsSound<RotationRecord>(recording.rotationData, 0) &&
-        IsSound<NitroRecord>(recording.nitroData, 1)) {
-        return RacePlaybackPlayer(recording);
-    }
-    return std::nullopt;
+    if (!PlaybackRecords::Read(recording)) return std::nullopt;
+    return RacePlaybackPlayer(recording);
 }
 
 RacePlaybackPlayer::RacePlaybackPlayer(const RacePlaybackData& recording)

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "race/playback/PlaybackRecords.h"
+#include "data/shared/PlaybackRecords.h"
 
 namespace vx {
 
@@ -49,8 +49,7 @@ private:
 
 class RacePlaybackPlayer {
 public:
-    /// A recording is another player's bytes: none unless every stream holds whole records of sane values, with
-    /// times that never run backwards, and there are at least two positions and one nitro state.
+    /// None for a recording that does not read (`PlaybackRecords::Read`).
     static std::optional<RacePlaybackPlayer> Open(const RacePlaybackData& recording);
 
     Vec3 EvaluatePosition(float time) { return positionPlayer.Evaluate(time); }

@@ -1,6 +1,6 @@
 #include "race/playback/RacePlaybackRecorder.h"
 
-#include "race/playback/PlaybackRecords.h"
+#include "data/shared/PlaybackRecords.h"
 #include "race/vehicles/VehicleLogic.h"
 #include "race/visual/VehicleModel.h"
 

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "core/plain/ListUtils.h"
 #include "data/arenas/ArenaData.h"
+#include "data/arenas/RaceStart.h"
 #include "data/arenas/WorldData.h"
 #include "engine/scene/Template.h"
 #include "player/rows/RaceInfoSaveData.h"
@@ -19,9 +20,8 @@
 namespace vx {
 namespace {
 
-constexpr float StartDistance = 200;
-/// Every car rolls at this many metres a second during the intro.
-constexpr float AutoControlSpeed = 25;
+constexpr float StartDistance = RaceStart::GridDistance;
+constexpr float AutoControlSpeed = RaceStart::IntroSpeed;
 /// A parked opponent sets off once the player is this near.
 constexpr float ReleaseDistance = 800;
 

@@ -103,6 +103,21 @@ TEST(ChestSlot, OnlyAWatchedVideoOpensIt) {
     EXPECT_FALSE(chest->HasChest());
 }
 
+TEST(ChestSlot, ShowsTheTimeLeftInsteadOfTheOpenButtonUntilAVideoSkipsTheRest) {
+    test::TestGame game;
+    game.Play(R"(menu
+                 wait UIMainMenu/uiChests[2]/goTimeLeft
+                 wait-gone UIMainMenu/uiChests[2]/btnOpen 0
+                 click UIMainMenu/uiChests[2]/btnSpeedUp
+                 click UIChestInfoPopup/btnSpeedUpOtherOpeningVideo
+                 wait SimulatedAd
+                 wait-gone SimulatedAd
+                 key Escape
+                 wait-gone UIChestInfoPopup
+                 wait UIMainMenu/uiChests[2]/btnOpen
+                 wait-gone UIMainMenu/uiChests[2]/goTimeLeft 0)");
+}
+
 }  // namespace
 
 }  // namespace vx

@@ -4,6 +4,8 @@
 
 #include "base/Crypto.h"
 #include "data/arenas/ArenaData.h"
+#include "data/arenas/RaceStart.h"
+#include "data/shared/PlaybackRecords.h"
 #include "data/shared/RacePlaybackData.h"
 #include "server/protocol/ClientInfo.h"
 #include "server/protocol/Wire.h"
@@ -76,11 +78,52 @@ ServerResponse WireClient::Do(ServerCmd cmd, const CmdParams& arguments) {
     return response;
 }
 
-CmdParams RaceReport(ArenaType arena, int place, VehicleType car, const ServerMissionSaveDataList& scores) {
-    const std::string playback = RacePlaybackData::ToJSON({.positionData = {1, 2, 3, 4}});
-    const int64_t time = 800'000 + place * 10'000;
+std::string RecordedRun(ArenaType arena, float seconds, const ServerMissionSaveDataList& scores) {
+    const ArenaData& track = *ArenaData::GetData(arena);
+    const float lane = track.LanesDatas.at(0).PosX;
+    // The grid that three opponents and a countdown of eight seconds put the car on.
+    const float start = RaceStart::GridDistance + RaceStart::IntroSpeed * 8, finish = track.TrackLenth + 1.0f;
+    RacePlaybackData run;
+    const auto sample = [&](float time) {
+        PositionRecord{time, {lane, 0, start + (finish - start) * time / seconds}}.AppendTo(run.positionData);
+        RotationRecord{time, {}, {}}.AppendTo(run.rotationData);
+    };
+    for (int step = 0; step * 0.2f < seconds; ++step) sample(step * 0.2f);
+    sample(seconds);
+
+    NitroRecord{0, 0}.AppendTo(run.nitroData);
+    const float nitroSeconds = std::min(scores.GetScore(MissionType::UseNitroForXSeconds), seconds / 2);
+    const int bursts = std::min(
+        std::max(static_cast<int>(scores.GetScore(MissionType::ActivateNitroXTimes)), nitroSeconds > 0 ? 1 : 0),
+        static_cast<int>(seconds));
+    for (int burst = 0; burst < bursts; ++burst) {
+        const float on = seconds * static_cast<float>(burst) / static_cast<float>(bursts) + 0.5f;
+        NitroRecord{on, 1}.AppendTo(run.nitroData);
+        NitroRecord{on + std::max(nitroSeconds / static_cast<float>(bursts), 0.1f), 0}.AppendTo(run.nitroData);
+    }
+    return RacePlaybackData::ToJSON(run);
+}
+
+CmdParams RaceReport(ArenaType arena, int place, VehicleType car, const ServerMissionSaveDataList& scores,
+                     std::optional<float> seconds) {
+    const float time = seconds.value_or(80.0f + static_cast<float>(place));
     const int32_t seed = ArenaData::GetData(arena)->Seeds.at(0);
-    return {arena, place - 1, playback, time, car, seed, 0, 0, 0, 0, 0, 1, 0, 0, 0, scores};
+    return {arena,
+            place - 1,
+            RecordedRun(arena, time, scores),
+            std::llround(static_cast<double>(time) * 10'000),
+            car,
+            seed,
+            0,
+            0,
+            0,
+            0,
+            0,
+            1,
+            0,
+            0,
+            0,
+            scores};
 }
 
 }  // namespace vx::test

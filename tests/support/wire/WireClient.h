@@ -50,7 +50,13 @@ private:
     std::unique_ptr<httplib::Client> http;
 };
 
-/// The arguments of `user_endGame` for that place (1 to 4), with a token recording that cannot be played back.
-CmdParams RaceReport(ArenaType arena, int place, VehicleType car, const ServerMissionSaveDataList& scores = {});
+/// The arguments of `user_endGame` for that place (1 to 4), by default in 80 s and as many as the place, with a
+/// recording of a race that could have scored that.
+CmdParams RaceReport(ArenaType arena, int place, VehicleType car, const ServerMissionSaveDataList& scores = {},
+                     std::optional<float> seconds = {});
+
+/// A run as the race records it: from the grid straight down the first lane to the finish line, with the nitro on as
+/// long and as often as the scores tell.
+std::string RecordedRun(ArenaType arena, float seconds, const ServerMissionSaveDataList& scores = {});
 
 }  // namespace vx::test

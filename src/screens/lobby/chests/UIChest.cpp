@@ -22,13 +22,6 @@ VX_COMPONENT(UIChest);
 
 using Extensions::SetActiveFast;
 
-namespace {
-
-/// The first slot opens without a video until so many races have won a chest, and each further slot for one more.
-constexpr int FreeChestsOfFirstSlot = 3;
-
-}  // namespace
-
 void UIChest::Set(int slotIndex, Ref<ChestSaveData> row) {
     slot = slotIndex;
     chestSaveData = std::move(row);
@@ -36,7 +29,7 @@ void UIChest::Set(int slotIndex, Ref<ChestSaveData> row) {
     btnSpeedUp->Click = {this, &UIChest::OnBtnSpeedUp};
     btnReady->Click = {this, &UIChest::OnBtnReady};
 
-    isFree = UserManager::Me()->UserSaveData->RaceRewardCount < slot + FreeChestsOfFirstSlot;
+    isFree = chestSaveData->IsFreeToOpen(UserManager::Me()->UserSaveData->RaceRewardCount);
     SetActiveFast(goForVideo, !isFree);
     SetActiveFast(goForFree, isFree);
     btnOpen->GetComponent<Plate>()->SetLook(isFree ? "light" : "video");
@@ -66,8 +59,14 @@ void UIChest::ShowFilledOrEmpty() {
 void UIChest::UpdateSeconds(DateTime serverTime) {
     const bool isReady = chestSaveData->IsReadyToOpen(serverTime);
     goNotEmpty->GetComponent<Plate>()->SetLook(isReady ? "card-ready" : "card");
-    // A chest that has unlocked opens without the video that the open button may ask for.
-    SetActiveFast(btnOpen, !isReady);
+    // A chest that has unlocked opens without the video that the open button may ask for. One with more time left than
+    // a video skips shows that time instead, and is sped up from the details.
+    const bool opensNow = isReady || isFree || chestSaveData->IsOpenableForVideo(serverTime);
+    SetActiveFast(btnOpen, !isReady && opensNow);
+    SetActiveFast(goTimeLeft, !opensNow);
+    if (!opensNow && txtTimeLeft)
+        Extensions::SetText(txtTimeLeft,
+                            ConversionUtils::GetFormattedTime5(chestSaveData->OpenTime - serverTime, false));
     SetActiveFast(btnReady, isReady);
 
     const auto tutorials = TutorialManager::Instance();

@@ -32,9 +32,9 @@ private:
 
     Ref<Image> imgIcon;
     Ref<SceneObject> goEmpty, goNotEmpty, goChestReceived, goTutorialWait;
-    OptionalRef<SceneObject> goForVideo, goForFree;
+    OptionalRef<SceneObject> goForVideo, goForFree, goTimeLeft;
     Ref<Text> txtArena;
-    OptionalRef<Text> txtName, txtTimer2;
+    OptionalRef<Text> txtName, txtTimer2, txtTimeLeft;
     Ref<UIButton> btnOpen, btnSpeedUp, btnReady;
     Ref<Animator> animChestReceived;
 
@@ -49,7 +49,8 @@ private:
 
     BOOST_DESCRIBE_CLASS(UIChest, (Component), (), (),
                          (imgIcon, goEmpty, goNotEmpty, goChestReceived, goTutorialWait, goForVideo, goForFree,
-                          txtArena, txtName, txtTimer2, btnOpen, btnSpeedUp, btnReady, animChestReceived))
+                          goTimeLeft, txtArena, txtName, txtTimer2, txtTimeLeft, btnOpen, btnSpeedUp, btnReady,
+                          animChestReceived))
 };
 
 }  // namespace vx

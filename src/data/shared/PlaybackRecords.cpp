@@ -1,6 +1,8 @@
-#include "race/playback/PlaybackRecords.h"
+#include "data/shared/PlaybackRecords.h"
 
 #include <bit>
+
+#include "data/shared/RacePlaybackData.h"
 
 namespace vx {
 namespace {
@@ -13,6 +15,37 @@ float ReadFloat(ByteView stream, size_t offset) {
 
 Vec3 ReadVector(ByteView stream, size_t offset) {
     return {ReadFloat(stream, offset), ReadFloat(stream, offset + 4), ReadFloat(stream, offset + 8)};
+}
+
+/// No time, coordinate or angle of a real race comes near this, and sums of such values stay finite.
+constexpr float LargestValue = 1e6f;
+
+bool IsSane(Vec3 v) {
+    return std::abs(v.x) <= LargestValue && std::abs(v.y) <= LargestValue && std::abs(v.z) <= LargestValue;
+}
+bool IsSane(const PositionRecord& record) {
+    return IsSane(record.Position);
+}
+bool IsSane(const RotationRecord& record) {
+    return IsSane(record.Rotation1) && IsSane(record.Rotation2);
+}
+bool IsSane(const NitroRecord&) {
+    return true;
+}
+
+template <class Record>
+bool ReadStream(ByteView stream, size_t leastRecords, std::vector<Record>& records) {
+    const size_t count = stream.size() / Record::Size;
+    if (stream.size() % Record::Size != 0 || count < leastRecords) return false;
+    records.reserve(count);
+    float lastTime = 0;
+    for (size_t index = 0; index < count; ++index) {
+        const Record record = Record::Read(stream, index);
+        if (!(record.Time >= lastTime && record.Time <= LargestValue && IsSane(record))) return false;
+        lastTime = record.Time;
+        records.push_back(record);
+    }
+    return true;
 }
 
 void AppendFloats(Bytes& stream, std::initializer_list<float> values) {
@@ -50,6 +83,15 @@ NitroRecord NitroRecord::Read(ByteView stream, size_t index) {
 void NitroRecord::AppendTo(Bytes& stream) const {
     AppendFloats(stream, {Time});
     stream.push_back(State);
+}
+
+std::optional<PlaybackRecords> PlaybackRecords::Read(const RacePlaybackData& recording) {
+    PlaybackRecords records;
+    if (ReadStream(recording.positionData, 2, records.Positions) &&
+        ReadStream(recording.rotationData, 0, records.Rotations) &&
+        ReadStream(recording.nitroData, 1, records.NitroStates))
+        return records;
+    return std::nullopt;
 }
 
 }  // namespace vx

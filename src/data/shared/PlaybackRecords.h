@@ -2,6 +2,9 @@
 /// little-endian floats; other installations read what we write, so the layouts are fixed.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "base/Bytes.h"
 #include "base/Math.h"
 
@@ -33,6 +36,19 @@ struct NitroRecord {
 
     float Time = 0;
     uint8_t State = 0;
+};
+
+struct RacePlaybackData;
+
+/// A recording read into its records. It is another player's bytes, so it is read only when every stream holds whole
+/// records of sane values, with times that never run backwards, and there are at least two positions and one nitro
+/// state.
+struct PlaybackRecords {
+    static std::optional<PlaybackRecords> Read(const RacePlaybackData& recording);
+
+    std::vector<PositionRecord> Positions;
+    std::vector<RotationRecord> Rotations;
+    std::vector<NitroRecord> NitroStates;
 };
 
 }  // namespace vx

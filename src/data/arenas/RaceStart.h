@@ -1,0 +1,11 @@
+/// Where the cars stand when a race starts, which the race sets up and the server checks recorded runs against.
+#pragma once
+
+namespace vx::RaceStart {
+
+/// From the start of the road to the grid, in metres.
+inline constexpr float GridDistance = 200;
+/// Every car rolls at this many metres a second during the intro, until the countdown ends.
+inline constexpr float IntroSpeed = 25;
+
+}  // namespace vx::RaceStart
