@@ -1,5 +1,7 @@
 #include "data/social/ClanData.h"
 #include "data/social/LeagueTierData.h"
+#include "data/texts/LocalizationData.h"
+#include "engine/gui/widgets/Text.h"
 #include "player/UserManager.h"
 #include "screens/social/clans/ClanActions.h"
 #include "screens/social/clans/UIClanLeague.h"
@@ -99,6 +101,21 @@ TEST_F(Clans, OnlyTheShownGroupCountsTowardsPromotion) {
         EXPECT_EQ(Count("UIClanMenu/league/goPromote"), promoted) << clans;
         EXPECT_EQ(Count("UIClanMenu/league/goDemote"), demoted) << clans;
         EXPECT_EQ(IsShown("UIClanMenu/goDemoteDivider"), demoted > 0) << clans;
+    }
+}
+
+// Its own letters, not only the style's, so that whatever style the table's timer takes it reads in capitals.
+TEST_F(Clans, TheLeagueTableWritesTheTimeLeftInCapitals) {
+    game.Play("show UIClanLeagueActivity");
+    const auto table = drive::FindTarget("UIClanLeagueActivity/league")->GetComponent<UIClanLeague>();
+    const auto timer = drive::FindTarget("UIClanLeagueActivity/txtLeagueTimer")->GetComponent<Text>();
+    // The season ends with the month.
+    const DateTime now(2026, 12, 27, 12, 1);
+    for (const auto& [language, written] :
+         {std::pair{LanguageType::RU, "Осталось 4Д 11Ч 59М "}, {LanguageType::EN, "Ends in 4D 11H 59M "}}) {
+        LocalizationData::ChangeLocalization(language);
+        table->UpdateSeconds(now);
+        EXPECT_EQ(timer->GetText(), written);
     }
 }
 

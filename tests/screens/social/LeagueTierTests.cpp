@@ -1,6 +1,10 @@
 #include "data/social/LeagueTierData.h"
+#include "player/UserManager.h"
 #include "screens/social/leagues/TierStrip.h"
+#include "tests/support/game/TestGame.h"
 #include "tests/ui/UITest.h"
+#include "tools/drive/script/Targets.h"
+#include "ui/UIController.h"
 
 namespace vx {
 namespace {
@@ -29,6 +33,29 @@ TEST_F(LeagueTiers, TheStripStandsAsFarAlongAsThePlayersTier) {
         strip->ScrollInProportionTo(own);
         EXPECT_FLOAT_EQ(strip->scroller->ScrollValue(), place) << own << " of " << available;
         strip->Owner()->DestroyNow();
+    }
+}
+
+// Unlike the overview, the division change divides by the number of cards, so the last tier's card leaves the strip
+// one card's share short of its end.
+TEST(LeagueDivisionChange, TheStripStartsAtTheShareOfTheCardsBeforeThisWeeksTier) {
+    test::TestGame game;
+    game.Play("menu");
+    const auto mine = UserManager::Me()->GetLeagueSaveData();
+    const auto& available = LeagueTierData::GetSortedDatas();
+    const auto cards = static_cast<float>(available.size());
+    for (const auto& [index, place] :
+         {std::pair{size_t{0}, 0.f}, {3, 3 / cards}, {available.size() - 1, 1 - 1 / cards}}) {
+        const LeagueTier tier = available.at(index)->Type;
+        mine->ActualTier = tier;
+        // Stayed, so that the show ends by itself.
+        UIController::Instance()->ShowPanelByName("UILeagueLastWeekDivisionChangeMenu", ParamList{tier});
+        game.Play("wait UILeagueLastWeekDivisionChangeMenu/tiers");
+        const auto strip = drive::FindTarget("UILeagueLastWeekDivisionChangeMenu/tiers")->GetComponent<TierStrip>();
+        EXPECT_FLOAT_EQ(strip->scroller->ScrollValue(), place) << tier;
+        game.Play(R"(run 2
+            click UILeagueLastWeekDivisionChangeMenu/btnContinue
+            wait-gone UILeagueLastWeekDivisionChangeMenu)");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/social/clans/UIClanLeague.h"
 
 #include "base/Scheduler.h"
+#include "base/Text.h"
 #include "core/plain/ConversionUtils.h"
 #include "data/social/ClanData.h"
 #include "data/social/LeagueTierData.h"
@@ -46,7 +47,7 @@ void UIClanLeague::Set(Ref<ClanLeagueSaveData> entry) {
 
 void UIClanLeague::UpdateSeconds(DateTime serverTime) {
     const DateTime end = ClanLeagueTierData::GetLeagueEndDate(serverTime);
-    Extensions::SetText(txtLeagueTimer, ConversionUtils::GetFormattedRemainingTime2(end, serverTime));
+    Extensions::SetText(txtLeagueTimer, text::ToUpper(ConversionUtils::GetFormattedRemainingTime2(end, serverTime)));
 }
 
 Ref<UIClanLeaderboardRank> UIClanLeague::MyClanUI() const {

@@ -96,7 +96,7 @@ void UILeagueLastWeekDivisionChangeMenu::InitComponents() {
     btnPromotedFXClose->Click = {this, [this] { goPromotedFX->SetActive(false); }};
     uiPlayerInfo->Set(UserManager::Me());
     tiers->Build(now);
-    tiers->scroller->ScrollTo(*tiers->CardOf(now)->GetComponent<GuiRect>());
+    tiers->ScrollByCardsBefore(now);
     ShowTier(imgPromotedLeagueIcon, txtPromotedLeagueName, LeagueTierData::GetData(now));
     Play(paramList.Get(0, now), now);
 }

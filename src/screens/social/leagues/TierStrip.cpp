@@ -31,15 +31,21 @@ void TierStrip::Build(LeagueTier own) {
 }
 
 void TierStrip::ScrollInProportionTo(LeagueTier tier) {
-    const auto found = std::ranges::find(cards, tier, &decltype(cards)::value_type::first);
-    const auto index = found == cards.end() ? 0 : std::distance(cards.begin(), found);
-    const auto last = std::ssize(cards) - 1;
-    scroller->SetScrollValue(last > 0 ? static_cast<float>(index) / static_cast<float>(last) : 0);
+    const size_t last = cards.empty() ? 0 : cards.size() - 1;
+    scroller->SetScrollValue(last > 0 ? static_cast<float>(IndexOf(tier)) / static_cast<float>(last) : 0);
+}
+
+void TierStrip::ScrollByCardsBefore(LeagueTier tier) {
+    scroller->SetScrollValue(cards.empty() ? 0 : static_cast<float>(IndexOf(tier)) / static_cast<float>(cards.size()));
 }
 
 Ref<UILeagueInfoComponent> TierStrip::CardOf(LeagueTier tier) const {
-    const auto found = std::ranges::find_if(cards, [&](const auto& card) { return card.first == tier; });
-    return (found == cards.end() ? cards.at(0) : *found).second;
+    return cards.at(IndexOf(tier)).second;
+}
+
+size_t TierStrip::IndexOf(LeagueTier tier) const {
+    const auto found = std::ranges::find(cards, tier, &decltype(cards)::value_type::first);
+    return found == cards.end() ? 0 : static_cast<size_t>(std::distance(cards.begin(), found));
 }
 
 }  // namespace vx

@@ -34,10 +34,16 @@ public:
     /// Scrolls the strip as far along as the tier's card stands among the cards: the first at the start, the last at
     /// the end.
     void ScrollInProportionTo(LeagueTier tier);
+    /// Scrolls the strip by the share of all the cards that stand before the tier's: 0 for the first, 9 ÷ 10 for the
+    /// last of ten.
+    void ScrollByCardsBefore(LeagueTier tier);
     /// The first card stands in for a tier that has none.
     Ref<UILeagueInfoComponent> CardOf(LeagueTier tier) const;
 
 private:
+    /// The first card's for a tier that has none.
+    size_t IndexOf(LeagueTier tier) const;
+
     Ref<UILeagueInfoComponent> uiLeagueInfoTemplate;
     Ref<SceneObject> trArrow;
     std::vector<std::pair<LeagueTier, Ref<UILeagueInfoComponent>>> cards;
