@@ -1,4 +1,6 @@
 #include "engine/gui/Canvas.h"
+#include "engine/render/Rendering.h"
+#include "modes/hud/RaceProjection.h"
 #include "modes/hud/UIIngameSelectControlPopup.h"
 #include "tests/modes/RaceTest.h"
 #include "tools/drive/script/Targets.h"
@@ -40,6 +42,21 @@ TEST_F(RaceHud, FormatsItsFigures) {
     Play(
         "expect UIIngameHUD/txtCrashTimer 3.75\nrun 3.5\nwait UIIngameHUD/goCrashed 0\nwait-gone UIIngameHUD/goCrashed "
         "0.5");
+}
+
+// The camera draws in the canvas's part of the screen, so a point of the race stays where the interface has it, within
+// a pixel.
+TEST_F(RaceHud, KeepsItsFramingWhileTheWindowChangesShape) {
+    StartRacing();
+    GameModeManager::PauseGame(true);
+    Play("run 0.1");
+    const auto fromCentre = [] { return Vec2(ProjectToCanvas(Car().GetPosition())) - Canvas::Size() / 2.f; };
+    const Vec2 wide = fromCentre();
+    for (const auto& [width, height] : {std::pair{700, 1200}, {1080, 1920}, {2436, 1125}, {3440, 1440}, {1280, 720}}) {
+        Screen::SetSize(width, height);
+        Play("run 0.1");
+        EXPECT_LT(glm::distance(fromCentre(), wide) * Canvas::PixelsPerUnit(), 1) << width << 'x' << height;
+    }
 }
 
 TEST_F(RaceHud, FollowsTheSettingsForTagsAndHand) {
