@@ -38,10 +38,18 @@ TEST_F(RaceHud, FormatsItsFigures) {
     }
     Hud()->SetSpeed(87);
     Play("expect UIIngameHUD/goSpeed 0 8 7 km/h");
-    Hud()->SetCrash(3.75f);
-    Play(
-        "expect UIIngameHUD/txtCrashTimer 3.75\nrun 3.5\nwait UIIngameHUD/goCrashed 0\nwait-gone UIIngameHUD/goCrashed "
-        "0.5");
+    // One ends on a frame, and the other between two.
+    for (const auto& [seconds, shown] : {std::pair{3.75f, "3.75"}, {3.76f, "3.76"}}) {
+        Hud()->SetCrash(seconds);
+        Play(fmt::format("expect UIIngameHUD/txtCrashTimer {}\nrun 3.5\nwait UIIngameHUD/goCrashed 0", shown));
+        std::string lastShown;
+        for (int frame = 0; frame < 60 && drive::FindTarget("UIIngameHUD/goCrashed"); ++frame) {
+            lastShown = drive::TextOf(drive::FindTarget("UIIngameHUD/txtCrashTimer")->Owner());
+            game.Driver().Step();
+        }
+        EXPECT_EQ(lastShown, "0.00") << shown;
+        Play("wait-gone UIIngameHUD/goCrashed 0");
+    }
 }
 
 // The camera draws in the canvas's part of the screen, so a point of the race stays where the interface has it, within

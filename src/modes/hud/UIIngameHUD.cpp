@@ -187,9 +187,10 @@ void UIIngameHUD::SetCrash(float seconds) {
 
 void UIIngameHUD::OnUpdate(float deltaTime) {
     if (!goCrashed->IsActiveSelf()) return;
+    // The frame that reaches 0.00 still shows it; the next one hides it.
+    if (crashTimeLeft <= 0) return goCrashed->SetActive(false);
     crashTimeLeft = std::max(crashTimeLeft - deltaTime, 0.f);
     txtCrashTimer->SetText(text::Fixed(crashTimeLeft, 2));
-    goCrashed->SetActive(crashTimeLeft > 0);
 }
 
 void UIIngameHUD::ShowFinished(const VehicleResult& result, bool isTutorial) {
