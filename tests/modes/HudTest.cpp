@@ -1,4 +1,5 @@
 #include "engine/gui/Canvas.h"
+#include "engine/gui/widgets/Plate.h"
 #include "engine/render/Rendering.h"
 #include "modes/hud/RaceProjection.h"
 #include "modes/hud/UIIngameSelectControlPopup.h"
@@ -49,6 +50,42 @@ TEST_F(RaceHud, FormatsItsFigures) {
         }
         EXPECT_EQ(lastShown, "0.00") << shown;
         Play("wait-gone UIIngameHUD/goCrashed 0");
+    }
+}
+
+/// Where every plate of the HUD would cross the screen's margins, with the lean that any of them may have.
+std::vector<std::string> PlatesOverTheMargins(const Ref<SceneObject>& hud) {
+    constexpr float Side = 56, Bottom = 48, Lean = 0.2126f;  // The tangent of 12 degrees.
+    std::vector<std::string> crossing;
+    const Vec2 screen = Canvas::Size();
+    for (const Ref<GuiRect>& element : drive::ShownElements(hud)) {
+        // What pops up over a car goes where the car is.
+        if (!element->GetComponent<Plate>() ||
+            drive::TargetOf(*element->Owner()).find("goNitoAdded") != std::string::npos)
+            continue;
+        const Rect area = element->WorldRect();
+        const float lean = Lean * area.height / 2;
+        if (area.x - lean < Side || area.Max().x + lean > screen.x - Side || area.y < Bottom ||
+            area.Max().y > screen.y - Side)
+            crossing.push_back(fmt::format("{} at {} {} {} {}", drive::TargetOf(*element->Owner()), area.x, area.y,
+                                           area.width, area.height));
+    }
+    return crossing;
+}
+
+TEST_F(RaceHud, NitroSwellsThePlatesWithoutPushingAnyOverTheScreensMargins) {
+    using testing::IsEmpty;
+    StartRacing();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1560, 720}}) {
+        Screen::SetSize(width, height);
+        Play("run 0.5");
+        EXPECT_THAT(PlatesOverTheMargins(Hud()->Owner()), IsEmpty()) << width << 'x' << height << " before the nitro";
+        Car().AddNitro(1);
+        Play("key Space\nrun 0.7");
+        ASSERT_FLOAT_EQ(drive::FindTarget("UIIngameHUD/goRaceStarted")->Owner()->LocalScale().x, 1.07f);
+        EXPECT_THAT(PlatesOverTheMargins(Hud()->Owner()), IsEmpty()) << width << 'x' << height << " with the nitro";
+        Play("key Space\nrun 0.7");
+        EXPECT_THAT(PlatesOverTheMargins(Hud()->Owner()), IsEmpty()) << width << 'x' << height << " after the nitro";
     }
 }
 
