@@ -359,6 +359,7 @@ TEST_F(Drawing, TheOverlayIsScissoredFromTheBottomLeft) {
         Gpu::SetScissor(Rect{-5, -5, 25, 25});
         Gpu::Clear(Color::White, false);
     });
+    const ScopeExit gone([] { Rendering::OnOverlay().Clear(); });
     EXPECT_EQ(Seen(-0.8f, -0.8f) + Seen(-0.8f, 0.8f),
               "FFFFFF"
               "000000");
