@@ -53,39 +53,52 @@ TEST_F(RaceHud, FormatsItsFigures) {
     }
 }
 
-/// Where every plate of the HUD would cross the screen's margins, with the lean that any of them may have.
-std::vector<std::string> PlatesOverTheMargins(const Ref<SceneObject>& hud) {
+/// The group of the race HUD that an element belongs to; empty outside it.
+const SceneObject* GroupOf(const SceneObject& element) {
+    for (const SceneObject* at = &element; at->Parent(); at = at->Parent())
+        if (at->Parent()->Name() == "goRaceStarted") return at;
+    return nullptr;
+}
+
+/// The plates of the HUD that cross the screen's margins, with the lean that any of them may have, and those of its
+/// groups that overlap a plate of another group. The tags float over the cars, and are left out of the second.
+std::vector<std::string> PlatesOutOfPlace(const Ref<SceneObject>& hud) {
     constexpr float Side = 56, Bottom = 48, Lean = 0.2126f;  // The tangent of 12 degrees.
-    std::vector<std::string> crossing;
+    std::vector<std::string> faults;
+    std::vector<Ref<GuiRect>> placed;
     const Vec2 screen = Canvas::Size();
     for (const Ref<GuiRect>& element : drive::ShownElements(hud)) {
         // What pops up over a car goes where the car is.
-        if (!element->GetComponent<Plate>() ||
-            drive::TargetOf(*element->Owner()).find("goNitoAdded") != std::string::npos)
-            continue;
+        const std::string target = drive::TargetOf(*element->Owner());
+        if (!element->GetComponent<Plate>() || target.find("goNitoAdded") != std::string::npos) continue;
         const Rect area = element->WorldRect();
         const float lean = Lean * area.height / 2;
         if (area.x - lean < Side || area.Max().x + lean > screen.x - Side || area.y < Bottom ||
             area.Max().y > screen.y - Side)
-            crossing.push_back(fmt::format("{} at {} {} {} {}", drive::TargetOf(*element->Owner()), area.x, area.y,
-                                           area.width, area.height));
+            faults.push_back(fmt::format("{} at {} {} {} {}", target, area.x, area.y, area.width, area.height));
+        const SceneObject* group = GroupOf(*element->Owner());
+        for (const Ref<GuiRect>& other : placed)
+            if (const SceneObject* otherGroup = GroupOf(*other->Owner());
+                group && otherGroup && otherGroup != group && area.Overlaps(other->WorldRect()))
+                faults.push_back(fmt::format("{} over {}", target, drive::TargetOf(*other->Owner())));
+        placed.push_back(element);
     }
-    return crossing;
+    return faults;
 }
 
-TEST_F(RaceHud, NitroSwellsThePlatesWithoutPushingAnyOverTheScreensMargins) {
+TEST_F(RaceHud, NitroSwellsThePlatesWithoutPushingAnyOverTheScreensMarginsOrEachOther) {
     using testing::IsEmpty;
     StartRacing();
     for (const auto& [width, height] : {std::pair{1280, 720}, {1560, 720}}) {
         Screen::SetSize(width, height);
         Play("run 0.5");
-        EXPECT_THAT(PlatesOverTheMargins(Hud()->Owner()), IsEmpty()) << width << 'x' << height << " before the nitro";
+        EXPECT_THAT(PlatesOutOfPlace(Hud()->Owner()), IsEmpty()) << width << 'x' << height << " before the nitro";
         Car().AddNitro(1);
         Play("key Space\nrun 0.7");
         ASSERT_FLOAT_EQ(drive::FindTarget("UIIngameHUD/goRaceStarted")->Owner()->LocalScale().x, 1.07f);
-        EXPECT_THAT(PlatesOverTheMargins(Hud()->Owner()), IsEmpty()) << width << 'x' << height << " with the nitro";
+        EXPECT_THAT(PlatesOutOfPlace(Hud()->Owner()), IsEmpty()) << width << 'x' << height << " with the nitro";
         Play("key Space\nrun 0.7");
-        EXPECT_THAT(PlatesOverTheMargins(Hud()->Owner()), IsEmpty()) << width << 'x' << height << " after the nitro";
+        EXPECT_THAT(PlatesOutOfPlace(Hud()->Owner()), IsEmpty()) << width << 'x' << height << " after the nitro";
     }
 }
 
