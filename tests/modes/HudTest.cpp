@@ -1,4 +1,7 @@
 #include "engine/gui/Canvas.h"
+#include "engine/gui/widgets/Plate.h"
+#include "engine/render/Rendering.h"
+#include "modes/hud/RaceProjection.h"
 #include "modes/hud/UIIngameSelectControlPopup.h"
 #include "tests/modes/RaceTest.h"
 #include "tools/drive/script/Targets.h"
@@ -36,10 +39,82 @@ TEST_F(RaceHud, FormatsItsFigures) {
     }
     Hud()->SetSpeed(87);
     Play("expect UIIngameHUD/goSpeed 0 8 7 km/h");
-    Hud()->SetCrash(3.75f);
-    Play(
-        "expect UIIngameHUD/txtCrashTimer 3.75\nrun 3.5\nwait UIIngameHUD/goCrashed 0\nwait-gone UIIngameHUD/goCrashed "
-        "0.5");
+    // One ends on a frame, and the other between two.
+    for (const auto& [seconds, shown] : {std::pair{3.75f, "3.75"}, {3.76f, "3.76"}}) {
+        Hud()->SetCrash(seconds);
+        Play(fmt::format("expect UIIngameHUD/txtCrashTimer {}\nrun 3.5\nwait UIIngameHUD/goCrashed 0", shown));
+        std::string lastShown;
+        for (int frame = 0; frame < 60 && drive::FindTarget("UIIngameHUD/goCrashed"); ++frame) {
+            lastShown = drive::TextOf(drive::FindTarget("UIIngameHUD/txtCrashTimer")->Owner());
+            game.Driver().Step();
+        }
+        EXPECT_EQ(lastShown, "0.00") << shown;
+        Play("wait-gone UIIngameHUD/goCrashed 0");
+    }
+}
+
+/// The group of the race HUD that an element belongs to; empty outside it.
+const SceneObject* GroupOf(const SceneObject& element) {
+    for (const SceneObject* at = &element; at->Parent(); at = at->Parent())
+        if (at->Parent()->Name() == "goRaceStarted") return at;
+    return nullptr;
+}
+
+/// The plates of the HUD that cross the screen's margins, with the lean that any of them may have, and those of its
+/// groups that overlap a plate of another group. The tags float over the cars, and are left out of the second.
+std::vector<std::string> PlatesOutOfPlace(const Ref<SceneObject>& hud) {
+    constexpr float Side = 56, Bottom = 48, Lean = 0.2126f;  // The tangent of 12 degrees.
+    std::vector<std::string> faults;
+    std::vector<Ref<GuiRect>> placed;
+    const Vec2 screen = Canvas::Size();
+    for (const Ref<GuiRect>& element : drive::ShownElements(hud)) {
+        // What pops up over a car goes where the car is.
+        const std::string target = drive::TargetOf(*element->Owner());
+        if (!element->GetComponent<Plate>() || target.find("goNitoAdded") != std::string::npos) continue;
+        const Rect area = element->WorldRect();
+        const float lean = Lean * area.height / 2;
+        if (area.x - lean < Side || area.Max().x + lean > screen.x - Side || area.y < Bottom ||
+            area.Max().y > screen.y - Side)
+            faults.push_back(fmt::format("{} at {} {} {} {}", target, area.x, area.y, area.width, area.height));
+        const SceneObject* group = GroupOf(*element->Owner());
+        for (const Ref<GuiRect>& other : placed)
+            if (const SceneObject* otherGroup = GroupOf(*other->Owner());
+                group && otherGroup && otherGroup != group && area.Overlaps(other->WorldRect()))
+                faults.push_back(fmt::format("{} over {}", target, drive::TargetOf(*other->Owner())));
+        placed.push_back(element);
+    }
+    return faults;
+}
+
+TEST_F(RaceHud, NitroSwellsThePlatesWithoutPushingAnyOverTheScreensMarginsOrEachOther) {
+    using testing::IsEmpty;
+    StartRacing();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1560, 720}}) {
+        Screen::SetSize(width, height);
+        Play("run 0.5");
+        EXPECT_THAT(PlatesOutOfPlace(Hud()->Owner()), IsEmpty()) << width << 'x' << height << " before the nitro";
+        Car().AddNitro(1);
+        Play("key Space\nrun 0.7");
+        ASSERT_FLOAT_EQ(drive::FindTarget("UIIngameHUD/goRaceStarted")->Owner()->LocalScale().x, 1.07f);
+        EXPECT_THAT(PlatesOutOfPlace(Hud()->Owner()), IsEmpty()) << width << 'x' << height << " with the nitro";
+        Play("key Space\nrun 0.7");
+        EXPECT_THAT(PlatesOutOfPlace(Hud()->Owner()), IsEmpty()) << width << 'x' << height << " after the nitro";
+    }
+}
+
+// The camera draws in the canvas's part of the screen, so a point of the race stays where the interface has it, within
+// a pixel.
+TEST_F(RaceHud, KeepsItsFramingWhileTheWindowChangesShape) {
+    StartRacing();
+    GameModeManager::PauseGame(true);
+    Play("run 0.1");
+    const auto fromCentre = [] { return Vec2(ProjectToCanvas(Car().GetPosition())) - Canvas::Size() / 2.f; };
+    const Vec2 wide = fromCentre();
+    for (const auto& [width, height] : {std::pair{700, 1200}, {1080, 1920}, {2436, 1125}, {3440, 1440}, {1280, 720}}) {
+        Screen::SetSize(width, height);
+        Play("run 0.1");
+        EXPECT_LT(glm::distance(fromCentre(), wide) * Canvas::PixelsPerUnit(), 1) << width << 'x' << height;
+    }
 }
 
 TEST_F(RaceHud, FollowsTheSettingsForTagsAndHand) {

@@ -13,6 +13,9 @@ namespace {
 [[clang::no_destroy]] WeakRef<Canvas> instance;
 bool layoutRequested = false;
 bool layingOut = false;
+// The scene is framed in the part of the screen that the canvas covers, so that the two agree at any shape.
+[[maybe_unused]] const bool shaped =
+    (Screen::SetShapes(Canvas::MinWidth / Canvas::Height, Canvas::MaxWidth / Canvas::Height), true);
 
 }  // namespace
 
@@ -33,16 +36,12 @@ Ref<Canvas> Canvas::Instance() {
 }
 
 Vec2 Canvas::Size() {
-    const Vec2 screen = glm::max(Screen::Size(), 1.f);
+    const Vec2 screen = Screen::Size();
     return {Clamp(screen.x * Height / screen.y, MinWidth, MaxWidth), Height};
 }
 
 Rect Canvas::PixelArea() {
-    const Vec2 screen = glm::max(Screen::Size(), 1.f);
-    const Vec2 size = Size();
-    const Vec2 covered = glm::max(glm::round(size * std::min(screen.x / size.x, screen.y / size.y)), 1.f);
-    const Vec2 corner = glm::floor((screen - covered) / 2.f);
-    return Rect::FromMinMax(corner, corner + covered);
+    return Screen::Area();
 }
 
 void Canvas::RequestLayout() {

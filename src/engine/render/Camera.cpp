@@ -47,7 +47,7 @@ void Camera::Render(const Ref<Shader>& standIn) {
         stillPicture = RenderTexture::Create(static_cast<int>(size.x), static_cast<int>(size.y), {.Depth = true});
         RenderInto(stillPicture, nullptr);
     }
-    Gpu::Blit(stillPicture, Target);
+    Present(stillPicture);
 }
 
 void Camera::HoldStill(bool still) {
@@ -55,12 +55,25 @@ void Camera::HoldStill(bool still) {
     if (!still) stillPicture = nullptr;
 }
 
+bool Camera::HasScreenArea() const {
+    return !Target && Screen::Area().Size() != Screen::Size();
+}
+
+void Camera::Present(const Ref<Texture>& picture) const {
+    if (HasScreenArea())
+        Gpu::Blit(picture, nullptr, Screen::Area());
+    else
+        Gpu::Blit(picture, Target);
+}
+
 void Camera::RenderInto(const Ref<RenderTexture>& destination, const Ref<Shader>& standIn) {
     const auto& components = Owner()->Components();
     size_t effect = standIn ? components.size() : NextEffect(*Owner(), 0);
+    const bool isOnScreenArea = destination == Target && HasScreenArea();
     const bool isDirect = destination == Target ? Target || Samples() == 1 : Samples() == 1;
     if (effect == components.size() && isDirect) {
         Gpu::SetTarget(destination);
+        if (isOnScreenArea) Gpu::SetViewport(Screen::Area());
         DrawCameraPass(*this, standIn.Get());
         return;
     }
@@ -70,14 +83,21 @@ void Camera::RenderInto(const Ref<RenderTexture>& destination, const Ref<Shader>
     Gpu::SetTarget(picture);
     if (Clear == ClearMode::Depth) Gpu::Clear(Background, false);
     DrawCameraPass(*this, standIn.Get());
-    if (effect == components.size()) Gpu::Blit(picture, destination);
+    // An effect fills the whole of its destination, so on a part of the screen the last one draws into a picture that
+    // is then put there.
+    const bool hasEffects = effect < components.size();
     while (effect < components.size()) {
         Ref<CameraEffect> current = components[effect].As<CameraEffect>();
         effect = NextEffect(*Owner(), effect + 1);
-        Ref<RenderTexture> result = effect < components.size() ? RenderTexture::Borrow(width, height) : destination;
+        const bool isLast = effect == components.size();
+        Ref<RenderTexture> result = isLast && !isOnScreenArea ? destination : RenderTexture::Borrow(width, height);
         current->Apply(picture, result);
         picture = result;
     }
+    if (isOnScreenArea)
+        Present(picture);
+    else if (!hasEffects)
+        Gpu::Blit(picture, destination);
 }
 
 void Camera::CopyFrom(const Camera& other) {
@@ -97,7 +117,7 @@ int Camera::Samples() const {
 }
 
 Vec2 Camera::PixelSize() const {
-    return Target ? Vec2(Target->Width(), Target->Height()) : Screen::Size();
+    return Target ? Vec2(Target->Width(), Target->Height()) : Screen::Area().Size();
 }
 
 float Camera::Aspect() const {
@@ -122,7 +142,8 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    return WorldToViewportPoint(world) * Vec3(PixelSize(), 1);
+    const Vec2 corner = Target ? Vec2() : Screen::Area().Min();
+    return WorldToViewportPoint(world) * Vec3(PixelSize(), 1) + Vec3(corner, 0);
 }
 
 void Camera::OnEnable() {

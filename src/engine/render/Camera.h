@@ -46,11 +46,13 @@ public:
 
     /// One of the pictures in which it draws before its effects, from the pool that it borrows them from.
     Ref<RenderTexture> BorrowPicture() const;
+    /// That of its target; on the screen, that of the part of it that the picture fills (`Screen::Area`).
     Vec2 PixelSize() const;
     float Aspect() const;
     Mat4 View() const;
     Mat4 Projection() const;
-    /// Pixels from the bottom left; z is the distance ahead, negative behind the camera.
+    /// Pixels from the bottom left of the target or the whole screen; z is the distance ahead, negative behind the
+    /// camera.
     Vec3 WorldToScreenPoint(Vec3 world) const;
     /// The same with x and y in 0..1.
     Vec3 WorldToViewportPoint(Vec3 world) const;
@@ -61,6 +63,10 @@ public:
 
 private:
     int Samples() const;
+    /// Whether it draws on a screen that has bars.
+    bool HasScreenArea() const;
+    /// Puts a picture of its size where it draws.
+    void Present(const Ref<Texture>& picture) const;
     void RenderInto(const Ref<RenderTexture>& destination, const Ref<Shader>& standIn);
 
     bool isStill = false;

@@ -152,6 +152,25 @@ MeshPart Stream(std::span<const std::byte> corners, size_t stride, std::span<con
     return {0, static_cast<uint32_t>(quads * 6)};
 }
 
+void StretchOverViewport(const Ref<Texture>& source, Material& material, size_t pass) {
+    static const PropertyId mainTexture("_MainTex"), mainTextureSize("_MainTexSize");
+    Vec2 size(source->Width(), source->Height());
+    material.SetTexture(mainTexture, source);
+    material.SetVector(mainTextureSize, {1.0f / size, size});
+
+    float top = Gpu::IsTargetFlipped() ? -1 : 1;
+    const std::array<Vertex, 4> corners{{{.Position = {-1, top, 0}, .Uv = {0, 0}},
+                                         {.Position = {1, top, 0}, .Uv = {1, 0}},
+                                         {.Position = {1, -top, 0}, .Uv = {1, 1}},
+                                         {.Position = {-1, -top, 0}, .Uv = {0, 1}}}};
+    RenderState flat = material.State;
+    flat.Cull = CullMode::None;
+    flat.DepthTest = false;
+    DrawPass(*material.GetShader(), pass, material, flat,
+             Stream(std::as_bytes(std::span(corners)), sizeof(Vertex), StandardLayout));
+    material.SetTexture(mainTexture, nullptr);  // Or a borrowed source would never go back to its pool.
+}
+
 }  // namespace
 
 void Gpu::SetTarget(const Ref<RenderTexture>& target) {
@@ -187,6 +206,13 @@ void Gpu::SetScissor(std::optional<Rect> area) {
     int left = RoundToInt(visible.x), right = RoundToInt(visible.Max().x);
     int bottom = RoundToInt(visible.y), top = RoundToInt(visible.Max().y);
     glScissor(left, IsTargetFlipped() ? RoundToInt(state.TargetSize.y) - top : bottom, right - left, top - bottom);
+}
+
+void Gpu::SetViewport(const Rect& area) {
+    const int left = RoundToInt(area.x), bottom = RoundToInt(area.y);
+    const int width = RoundToInt(area.width), height = RoundToInt(area.height);
+    glViewport(left, IsTargetFlipped() ? RoundToInt(state.TargetSize.y) - bottom - height : bottom, width, height);
+    SetScissor(area);
 }
 
 void Gpu::Clear(std::optional<Color> color, bool depth) {
@@ -233,24 +259,16 @@ void Gpu::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target) {
     Blit(source, target, *state.Copy);
 }
 
-void Gpu::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target, Material& material, size_t pass) {
-    static const PropertyId mainTexture("_MainTex"), mainTextureSize("_MainTexSize");
-    Vec2 size(source->Width(), source->Height());
-    material.SetTexture(mainTexture, source);
-    material.SetVector(mainTextureSize, {1.0f / size, size});
+void Gpu::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target, const Rect& area) {
+    if (!state.Copy) state.Copy = Material::Create(Shader::FromText("copy", copyShader));
     SetTarget(target);
+    SetViewport(area);
+    StretchOverViewport(source, *state.Copy, 0);
+}
 
-    float top = IsTargetFlipped() ? -1 : 1;
-    const std::array<Vertex, 4> corners{{{.Position = {-1, top, 0}, .Uv = {0, 0}},
-                                         {.Position = {1, top, 0}, .Uv = {1, 0}},
-                                         {.Position = {1, -top, 0}, .Uv = {1, 1}},
-                                         {.Position = {-1, -top, 0}, .Uv = {0, 1}}}};
-    RenderState flat = material.State;
-    flat.Cull = CullMode::None;
-    flat.DepthTest = false;
-    DrawPass(*material.GetShader(), pass, material, flat,
-             Stream(std::as_bytes(std::span(corners)), sizeof(Vertex), StandardLayout));
-    material.SetTexture(mainTexture, nullptr);  // Or a borrowed source would never go back to its pool.
+void Gpu::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target, Material& material, size_t pass) {
+    SetTarget(target);
+    StretchOverViewport(source, material, pass);
 }
 
 void Gpu::Finish() {

@@ -44,6 +44,9 @@ bool IsTargetFlipped();
 Ref<RenderTexture> RedirectScreen(Ref<RenderTexture> target);
 /// In pixels from the bottom left.
 void SetScissor(std::optional<Rect> area);
+/// Draws, and clears, only in a part of the target, in pixels from the bottom left, as if it were the whole of it,
+/// until the target is set again.
+void SetViewport(const Rect& area);
 void Clear(std::optional<Color> color, bool depth);
 /// Sets the alpha of the whole target to 1.
 void MakeOpaque();
@@ -61,6 +64,8 @@ void DrawQuads(std::span<const std::byte> corners, size_t stride, std::span<cons
 
 /// Stretches a texture over a whole target, which stays the current one. Null is the screen.
 void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target);
+/// The same over a part of it, as `SetViewport` gives it.
+void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target, const Rect& area);
 /// The same through one pass of a material, which gets the source as "_MainTex" and its pixel size, as
 /// (1 / width, 1 / height, width, height), as "_MainTexSize".
 void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target, Material& material, size_t pass = 0);

@@ -15,6 +15,7 @@ namespace {
 constexpr int smoothSamples = 4;
 
 int screenWidth = 1280, screenHeight = 720;
+float narrowestShape = 0, widestShape = Infinity;
 std::optional<int> chosenSamples;
 
 [[maybe_unused]] const bool hooked = [] {
@@ -52,6 +53,19 @@ void Screen::SetSize(int width, int height) {
     screenHeight = std::max(height, 1);
 }
 
+void Screen::SetShapes(float narrowest, float widest) {
+    narrowestShape = narrowest;
+    widestShape = widest;
+}
+
+Rect Screen::Area() {
+    const Vec2 screen = Size();
+    const float shape = Clamp(screen.x / screen.y, narrowestShape, widestShape);
+    const Vec2 covered = glm::max(glm::round(glm::min(screen, Vec2(screen.y * shape, screen.x / shape))), 1.f);
+    const Vec2 corner = glm::floor((screen - covered) / 2.f);
+    return Rect::FromMinMax(corner, corner + covered);
+}
+
 Environment& Environment::Current() {
     [[clang::no_destroy]] static Environment environment;
     return environment;
@@ -61,7 +75,8 @@ void Rendering::DrawFrame() {
     Shader::BeginFrame();
     Gpu::Drawn() = {};
     RenderTexture::TrimPool();
-    if (Ref<Camera> first = Camera::Main(); !first || first->Clear == ClearMode::Depth) {
+    const Ref<Camera> first = Camera::Main();
+    if (!first || first->Clear == ClearMode::Depth || Screen::Area().Size() != Screen::Size()) {
         Gpu::SetTarget(nullptr);
         Gpu::Clear(Color::Black, false);
     }

@@ -18,6 +18,11 @@ int Width();
 int Height();
 Vec2 Size();
 void SetSize(int width, int height);
+/// The shapes, as width over height, that the picture is made for; any shape until set.
+void SetShapes(float narrowest, float widest);
+/// The part of the screen that the picture fills, in pixels from the bottom left: the largest of the shapes that it is
+/// made for, in the middle. A screen of another shape shows bars beside it or above and below it.
+Rect Area();
 
 }  // namespace Screen
 

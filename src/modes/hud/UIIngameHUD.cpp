@@ -122,6 +122,19 @@ void UIIngameHUD::SetNitro(float tankSize, float fill, bool isActive, bool isBoo
 
 void UIIngameHUD::OnLateUpdate(float /*deltaTime*/) {
     if (uiNitro->IsActive()) goRaceStarted->SetOffset(CosmeticRandom::InsideUnitCircle() * NitroShake);
+    KeepSwellOnScreen();
+}
+
+void UIIngameHUD::KeepSwellOnScreen() {
+    // Scaled about the screen's centre, a rectangle as large as the screen would push the plates at its edges off it.
+    // Shrunk by as much as it is scaled, it covers the screen exactly, and the plates grow toward the middle instead.
+    const float scale = goRaceStarted->Owner()->LocalScale().x;
+    const Vec2 screen = goRaceStarted->Owner()->Parent()->GetComponent<GuiRect>()->Size();
+    const Vec2 inset = screen * (1 - 1 / scale) / 2.f;
+    if (std::exchange(swellInset, inset) == inset) return;
+    goRaceStarted->left = goRaceStarted->right = Length::Units(inset.x);
+    goRaceStarted->top = goRaceStarted->bottom = Length::Units(inset.y);
+    goRaceStarted->Invalidate();
 }
 
 void UIIngameHUD::SetRacePositions(const std::vector<HUDCarInfo>& infos) {
@@ -187,9 +200,10 @@ void UIIngameHUD::SetCrash(float seconds) {
 
 void UIIngameHUD::OnUpdate(float deltaTime) {
     if (!goCrashed->IsActiveSelf()) return;
+    // The frame that reaches 0.00 still shows it; the next one hides it.
+    if (crashTimeLeft <= 0) return goCrashed->SetActive(false);
     crashTimeLeft = std::max(crashTimeLeft - deltaTime, 0.f);
     txtCrashTimer->SetText(text::Fixed(crashTimeLeft, 2));
-    goCrashed->SetActive(crashTimeLeft > 0);
 }
 
 void UIIngameHUD::ShowFinished(const VehicleResult& result, bool isTutorial) {

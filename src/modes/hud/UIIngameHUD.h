@@ -73,6 +73,7 @@ private:
     void OnPanelDestroyed() override;
     void ShowGroups(bool race, bool countdown, bool gameIntro);
     void SetNameTags(const std::vector<HUDCarInfo>& infos);
+    void KeepSwellOnScreen();
     Task<> HideNearMissCombo();
     Task<> OnBtnQuit();
 
@@ -115,6 +116,8 @@ private:
     bool braking = false;
     bool isTagEnabled = false;
     float crashTimeLeft = 0;
+    /// Of the race HUD's rectangle from the screen's edges, while it is scaled.
+    Vec2 swellInset;
     int lastPos = -1, lastProgress = -1, lastSpeed = -1, lastComboCount = 0;
 
     BOOST_DESCRIBE_CLASS(UIIngameHUD, (UIPanelBase), (), (),

@@ -15,9 +15,10 @@ namespace {
 
 /// The square of the distance at which a tag has faded away.
 constexpr float SquaredRange = 15000;
-/// Over half a tag's width, so that a tag at the screen's edge stays whole.
-constexpr float SideMargin = 120;
-constexpr float LowestY = -30;
+/// Half a tag's width, its lean and the screen's margin, so that a tag at the screen's edge keeps that margin.
+constexpr float SideMargin = 176;
+/// The lowest anchor: the label of a tag, and the line under it for a car behind, then keep the screen's bottom margin.
+constexpr float LowestY = 20;
 /// Between the tags of the cars behind the camera.
 constexpr float Spacing = 230;
 // Shares of the remaining way, a second.

@@ -1,3 +1,4 @@
+#include "base/ScopeExit.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Loop.h"
@@ -228,6 +229,49 @@ TEST_F(Drawing, TexturesStayUprightThroughTargetsAndEffects) {
     }
 }
 
+// On a screen of a shape that the picture is not made for, the scene is framed in the picture's part of it as it would
+// be on a screen of that part's shape, and the bars beside it stay black, however the camera draws.
+TEST_F(Drawing, AScreenOfAnotherShapeShowsTheSameViewInItsAreaBetweenBars) {
+    struct Copy : CameraEffect {
+        void Apply(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override {
+            Gpu::Blit(source, destination);
+        }
+    };
+    Screen::SetShapes(16.f / 9, 2436.f / 1125);
+    const ScopeExit anyShape([] { Screen::SetShapes(0, Infinity); });
+    Build("<Model shape='Quad' material='red' scale='2'/>");
+    camera->Clear = ClearMode::Color;
+    camera->Background = Color::Rgb(0x0000FF);
+
+    enum Way { Directly, Multisampled, ThroughAnEffect, HeldStill };
+    for (const Way way : {Directly, Multisampled, ThroughAnEffect, HeldStill}) {
+        if (way == ThroughAnEffect) camera->Owner()->AddComponent<Copy>();
+        camera->HoldStill(way == HeldStill);
+        for (const auto& [width, height, bar] : {std::tuple{128, 72, Vec2(-1)},
+                                                 {156, 72, Vec2(-1)},
+                                                 {72, 128, Vec2(36, 4)},
+                                                 {140, 240, Vec2(70, 236)},
+                                                 {344, 144, Vec2(4, 72)}}) {
+            Screen::SetSize(width, height);
+            const Bitmap picture =
+                way == Multisampled ? Rendering::Screenshot() : Rendering::CaptureScreen()->ReadPixels();
+            const Rect area = Screen::Area();
+            // Points in halves of the area's height from its centre, y up; the quad covers the middle half of the view.
+            const auto seen = [&](Vec2 pixel) {
+                const uint8_t* colour = picture.At(FloorToInt(pixel.x), height - 1 - FloorToInt(pixel.y));
+                return Color(Color32{colour[0], colour[1], colour[2]}).ToHex();
+            };
+            const auto inArea = [&](float x, float y) { return area.Center() + Vec2(x, y) * area.height / 2.f; };
+            const std::string shape = fmt::format("{}x{}, way {}", width, height, static_cast<int>(way));
+            EXPECT_EQ(seen(inArea(0, 0)) + seen(inArea(0.4f, -0.4f)) + seen(inArea(-0.6f, 0)) + seen(inArea(0, 0.6f)),
+                      "FF0000FF00000000FF0000FF")
+                << shape;
+            if (bar.x >= 0) EXPECT_EQ(seen(bar), "000000") << shape;
+            EXPECT_LT(glm::distance(Vec2(camera->WorldToScreenPoint({1, 1, 0})), inArea(0.5f, 0.5f)), 0.01f) << shape;
+        }
+    }
+}
+
 TEST_F(Drawing, ACameraHeldStillShowsWhatItLastDrewUntilToldOrLetGoOrTheScreenChangesSize) {
     Ref<SceneObject> scene = Build("<Model shape='Quad' material='red' scale='4'/>");
     const auto replace = [&](const char* material) {
@@ -315,6 +359,7 @@ TEST_F(Drawing, TheOverlayIsScissoredFromTheBottomLeft) {
         Gpu::SetScissor(Rect{-5, -5, 25, 25});
         Gpu::Clear(Color::White, false);
     });
+    const ScopeExit gone([] { Rendering::OnOverlay().Clear(); });
     EXPECT_EQ(Seen(-0.8f, -0.8f) + Seen(-0.8f, 0.8f),
               "FFFFFF"
               "000000");
