@@ -2,9 +2,12 @@
 
 #include <httplib.h>
 
+#include <bit>
+
 #include "base/Crypto.h"
 #include "data/arenas/ArenaData.h"
 #include "data/shared/RacePlaybackData.h"
+#include "player/rows/RaceInfoSaveData.h"
 #include "server/protocol/ClientInfo.h"
 #include "server/protocol/Wire.h"
 
@@ -76,9 +79,25 @@ ServerResponse WireClient::Do(ServerCmd cmd, const CmdParams& arguments) {
     return response;
 }
 
+std::string Playback(float seconds) {
+    RacePlaybackData playback;
+    const auto add = [](std::vector<uint8_t>& stream, std::initializer_list<float> values) {
+        for (float value : values)
+            for (int shift = 0; shift < 32; shift += 8)
+                stream.push_back(static_cast<uint8_t>(std::bit_cast<uint32_t>(value) >> shift));
+    };
+    for (float time : {0.0f, seconds}) {
+        add(playback.positionData, {time, 1.8f, 0, 100 * time});
+        add(playback.rotationData, {time, 0, 0, 0, 0, 0, 0});
+    }
+    add(playback.nitroData, {0});
+    playback.nitroData.push_back(0);
+    return RacePlaybackData::ToJSON(playback);
+}
+
 CmdParams RaceReport(ArenaType arena, int place, VehicleType car, const ServerMissionSaveDataList& scores) {
-    const std::string playback = RacePlaybackData::ToJSON({.positionData = {1, 2, 3, 4}});
     const int64_t time = 800'000 + place * 10'000;
+    const std::string playback = Playback(static_cast<float>(time) / RaceInfoSaveData::TimeUnitsPerSecond);
     const int32_t seed = ArenaData::GetData(arena)->Seeds.at(0);
     return {arena, place - 1, playback, time, car, seed, 0, 0, 0, 0, 0, 1, 0, 0, 0, scores};
 }

@@ -50,7 +50,9 @@ private:
     std::unique_ptr<httplib::Client> http;
 };
 
-/// The arguments of `user_endGame` for that place (1 to 4), with a token recording that cannot be played back.
+/// A recording of a car that rolls straight on for so many seconds: few records, but whole and in order.
+std::string Playback(float seconds);
+/// The arguments of `user_endGame` for that place (1 to 4), with such a recording as long as its time.
 CmdParams RaceReport(ArenaType arena, int place, VehicleType car, const ServerMissionSaveDataList& scores = {});
 
 }  // namespace vx::test
