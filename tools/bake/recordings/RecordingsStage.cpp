@@ -21,7 +21,7 @@ constexpr size_t NewestCars = 4;
 /// quickest run to at least the time of a car held at full throttle, unsteered and without nitro.
 constexpr double WidestGap = 0.05;
 /// Seconds of racing spent on a seed and lane to close its gaps, at most.
-constexpr double FillingSeconds = 1000;
+constexpr double FillingSeconds = 700;
 constexpr int MostStatLevel = 9;
 constexpr int NewcomerLevels = 3;
 /// Runs whose times are closer than this share are as good as one.
@@ -246,7 +246,8 @@ void PlanRecordings(Plan& plan) {
     std::vector<Path> inputs{Files::ContentFolder() / "bundle.zip", plan.Content("cars")};
     for (const char* table : {"arenas", "world", "vehicles", "vehiclestattypes", "powerup"})
         inputs.push_back(plan.Content("balance") / (table + std::string(".json")));
-    for (int arena = ToInt(ArenaType::Arena1); arena < ToInt(ArenaType::Max); ++arena) {
+    // The later arenas' races take longest, so their jobs start first.
+    for (int arena = ToInt(ArenaType::Max) - 1; arena >= ToInt(ArenaType::Arena1); --arena) {
         const auto type = static_cast<ArenaType>(arena);
         for (size_t seed = 0; seed < SeedsPerArena; ++seed)
             plan.Add(fmt::format("{}-{}", ToString(type), seed), inputs,

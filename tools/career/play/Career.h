@@ -13,7 +13,7 @@ namespace vx::career {
 
 /// That of a fair driver, and of a newcomer; each race's is drawn around it.
 constexpr float FairSkill = 0.5f;
-constexpr float NewcomerSkill = 0.05f;
+constexpr float NewcomerSkill = 0.1f;
 
 struct ArenaRecord {
     /// How things stood when the arena opened.
