@@ -25,6 +25,8 @@ struct StreamLayout {
 constexpr StreamLayout Positions{16, 3, 2}, Rotations{28, 6, 0}, NitroStates{5, 0, 1};
 /// A recording stops at the finish, within a step of its time.
 constexpr float FinishSlack = 0.25f;
+/// No time, coordinate or angle of a real race comes near this; a client replays nothing larger.
+constexpr float LargestValue = 1e6f;
 
 float FloatAt(const std::vector<uint8_t>& stream, size_t offset) {
     uint32_t bits = 0;
@@ -32,15 +34,15 @@ float FloatAt(const std::vector<uint8_t>& stream, size_t offset) {
     return std::bit_cast<float>(bits);
 }
 
-/// The time of the stream's last record; none unless it is whole, finite and in order.
+/// The time of the stream's last record; none unless it is whole, of values within bounds, and in order.
 std::optional<float> LastTime(const std::vector<uint8_t>& stream, const StreamLayout& layout) {
     if (stream.size() % layout.Size != 0 || stream.size() / layout.Size < layout.Fewest) return std::nullopt;
     float last = 0;
     for (size_t start = 0; start < stream.size(); start += layout.Size) {
         const float time = FloatAt(stream, start);
-        if (!std::isfinite(time) || time < last) return std::nullopt;
+        if (!(time >= last && time <= LargestValue)) return std::nullopt;
         for (size_t value = 0; value < layout.Floats; ++value)
-            if (!std::isfinite(FloatAt(stream, start + 4 + 4 * value))) return std::nullopt;
+            if (!(std::abs(FloatAt(stream, start + 4 + 4 * value)) <= LargestValue)) return std::nullopt;
         last = time;
     }
     return last;

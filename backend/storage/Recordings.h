@@ -40,8 +40,9 @@ public:
     void Add(RecordedRun run, const std::string& playback);
     std::vector<RecordedRun> In(ArenaType arena);
     std::optional<std::string> ReadPlayback(const std::string& path);
-    /// Whether the run's playback can be raced against: whole records of finite values in times that never run
-    /// backwards, at least two positions and a nitro state, and positions up to the run's time. Kept once known.
+    /// Whether the run's playback can be raced against: whole records of values that a real race could have, in times
+    /// that never run backwards, at least two positions and a nitro state, and positions up to the run's time. Kept
+    /// once known.
     bool IsSound(const RecordedRun& run);
 
 private:

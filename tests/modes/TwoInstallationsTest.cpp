@@ -1,5 +1,6 @@
 #include "backend/LocalServer.h"
 #include "data/DataBase.h"
+#include "data/shared/RacePlaybackData.h"
 #include "race/vehicles/OpponentController.h"
 #include "race/vehicles/PlaybackVehicleController.h"
 #include "race/vehicles/VehicleLogic.h"
@@ -37,7 +38,7 @@ protected:
         return nullptr;
     }
     Vec3 PlaceAfter(float raceSeconds, const Ref<VehicleLogic>& car) {
-        game.Driver().RunUntil([&] { return GameLogicManager::Instance()->ElapsedIngameTime >= raceSeconds; }, 60);
+        game.Driver().RunUntil([&] { return GameLogicManager::Instance()->ElapsedIngameTime >= raceSeconds; }, 120);
         return car->Owner()->Position();
     }
 
@@ -47,16 +48,16 @@ private:
 };
 
 TEST_F(TwoInstallations, OneRacesTheRunThatTheOtherRecorded) {
-    constexpr float Moment = 29;
+    constexpr float Moment = 70;
     const int64_t first = Install("first");
     constexpr int Paint = 3;
     Run(ServerCmd::user_buyVehicleItem, {Me()->GetSelectedVehicle()->Type, VehicleItemType::Color, Paint});
     StartRacing();
     // A newcomer is matched with the slowest runs, so this one waits at the start long enough to be slower than any
-    // baked run.
-    Play("key Down 25\nautopilot on");
+    // baked run, within the tenth above the slowest that the likeliest win is looked for in.
+    Play("key Down 60\nautopilot on");
     const Vec3 recorded = PlaceAfter(Moment, Vehicles().GetPlayerVehicle());
-    Play("wait UIIngameResults 120\nautopilot off");
+    Play("wait UIIngameResults 180\nautopilot off");
 
     ASSERT_NE(Install("second"), first);
     const auto rival = SearchUntilFound(first);
@@ -112,22 +113,18 @@ TEST_F(TwoInstallations, SeeEachOtherInTheLeagueOnTheBoardAndInTheClan) {
                      IndexOf(members, second)));
 }
 
-TEST_F(TwoInstallations, ARunThatCannotBeReplayedIsDrivenByABot) {
+/// A run as slow as this one is met, as the test above shows, unless its recording cannot be replayed.
+TEST_F(TwoInstallations, ARunThatCannotBeReplayedIsNeverMet) {
     const int64_t first = Install("first");
     const VehicleType car = Me()->GetSelectedVehicle()->Type;
     ASSERT_FALSE(Run(ServerCmd::user_startGame, {ArenaType::Arena1, car, false})->HasError());
-    // Its recording has less than one whole position in it.
-    ASSERT_FALSE(Run(ServerCmd::user_endGame, RaceReport(ArenaType::Arena1, 1, car))->HasError());
+    CmdParams report = RaceReport(ArenaType::Arena1, 1, car);
+    report[2] = RacePlaybackData::ToJSON({.positionData = {1, 2, 3, 4}});
+    report[3] = int64_t{103} * RaceInfoSaveData::TimeUnitsPerSecond;
+    Run(ServerCmd::user_endGame, report);
 
     Install("second");
-    const auto rival = SearchUntilFound(first);
-    ASSERT_TRUE(rival);
-    GameModeManager::StartZorvikGameMode(FirstArena(), false);
-    Play("wait UIIngameHUD/goRaceStarted");
-    const auto& opponents = Vehicles().GetOpponentControllers();
-    const auto standIn = std::ranges::find(opponents, rival, &OpponentController::GetRaceInfoSaveData);
-    ASSERT_NE(standIn, opponents.end());
-    EXPECT_FALSE(standIn->As<PlaybackVehicleController>());
+    EXPECT_FALSE(SearchUntilFound(first));
 }
 
 }  // namespace
