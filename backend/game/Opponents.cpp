@@ -59,12 +59,16 @@ double PaceOf(World& world, int64_t userId, const ArenaData& arena, const std::v
     return static_cast<double>(std::ranges::max(runs, {}, &RecordedRun::Time).Time);
 }
 
-const RecordedRun* NearestRun(const std::vector<RecordedRun>& runs, int seed, int lane, double time) {
-    const auto distance = [&](const RecordedRun& run) { return std::abs(static_cast<double>(run.Time) - time); };
-    const RecordedRun* nearest = nullptr;
+/// Of the runs on the seed and lane whose recordings can be raced against.
+const RecordedRun* NearestRun(World& world, const std::vector<RecordedRun>& runs, int seed, int lane, double time) {
+    std::vector<const RecordedRun*> candidates;
     for (const RecordedRun& run : runs)
-        if (run.Seed == seed && run.Lane == lane && (!nearest || distance(run) < distance(*nearest))) nearest = &run;
-    return nearest;
+        if (run.Seed == seed && run.Lane == lane) candidates.push_back(&run);
+    std::ranges::stable_sort(candidates, {},
+                             [&](const RecordedRun* run) { return std::abs(static_cast<double>(run->Time) - time); });
+    const auto sound =
+        std::ranges::find_if(candidates, [&](const RecordedRun* run) { return world.Runs.IsSound(*run); });
+    return sound != candidates.end() ? *sound : nullptr;
 }
 
 /// The rivals nearest in trophies, shuffled.
@@ -115,7 +119,8 @@ std::vector<Ref<RaceInfoSaveData>> FindOpponents(Player& player, const ArenaData
     std::vector<int> lanes(arena.LanesDatas.size());
     std::iota(lanes.begin(), lanes.end(), 0);
     ListUtils::Shuffle(lanes, world.Random);
-    std::ranges::stable_partition(lanes, [&](int lane) { return NearestRun(runs, seed, lane, pace) != nullptr; });
+    std::ranges::stable_partition(lanes,
+                                  [&](int lane) { return NearestRun(world, runs, seed, lane, pace) != nullptr; });
 
     const int32_t trophies = player.Balance(CurrencyType::Trophies);
     const auto [fewest, most] = GeneralData::GetData()->GetOpponentTrophyMinMax(trophies);
@@ -131,7 +136,7 @@ std::vector<Ref<RaceInfoSaveData>> FindOpponents(Player& player, const ArenaData
         opponent.Trophies = opponent.LastTrophies = std::max(0, world.Random.Next(fewest, std::max(fewest, most)));
 
         const double share = std::lerp(PaceRanges[i].first, PaceRanges[i].second, world.Random.NextDouble());
-        if (const RecordedRun* run = NearestRun(runs, seed, opponent.LaneIndex, pace * share)) {
+        if (const RecordedRun* run = NearestRun(world, runs, seed, opponent.LaneIndex, pace * share)) {
             ReplaceBot(world, opponent, *run, rivals[i]);
             dropRunsOf(opponent.UserId);
         }

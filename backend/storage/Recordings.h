@@ -4,6 +4,7 @@
 #include <boost/describe.hpp>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "backend/storage/Database.h"
@@ -39,11 +40,16 @@ public:
     void Add(RecordedRun run, const std::string& playback);
     std::vector<RecordedRun> In(ArenaType arena);
     std::optional<std::string> ReadPlayback(const std::string& path);
+    /// Whether the run's playback can be raced against: whole records of values that a real race could have, in times
+    /// that never run backwards, at least two positions and a nitro state, and positions up to the run's time. Kept
+    /// once known.
+    bool IsSound(const RecordedRun& run);
 
 private:
     Database& db;
     std::optional<Archive> bundle;
     std::vector<RecordedRun> baked;
+    std::unordered_map<std::string, bool> soundness;
 };
 
 }  // namespace vx::backend

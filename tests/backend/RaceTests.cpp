@@ -8,6 +8,7 @@
 #include "data/vehicles/VehicleClassData.h"
 #include "data/vehicles/VehicleData.h"
 #include "tests/backend/ServerTest.h"
+#include "tests/support/bundles/TestBundles.h"
 
 namespace vx::backend {
 namespace {
@@ -128,6 +129,35 @@ TEST_F(Races, ANewcomerToAnArenaKeepsThePaceOfTheArenaBelow) {
         return std::ranges::minmax(times);
     };
     EXPECT_LT(searches(quick).max, searches(slow).min);
+}
+
+/// On every lane, the runs nearest to a player of 60 s cannot be raced against: only the one of 75 s is offered.
+TEST_F(Races, ARecordingThatIsDamagedOrEndsBeforeItsTimeIsNeverOffered) {
+    const int32_t seed = ArenaData::GetData(Arena)->Seeds.at(0);
+    const std::pair<int, std::string> runs[] = {
+        {60, "{"},
+        {61, RacePlaybackData::ToJSON({.positionData = {1, 2, 3, 4}, .nitroData = {0, 0, 0, 0, 0}})},
+        {62, test::Playback(30)},
+        {75, test::Playback(75)},
+    };
+    std::map<std::string, std::string> entries;
+    std::vector<std::string> index;
+    for (int lane = 0; lane < 4; ++lane) {
+        for (const auto& [seconds, playback] : runs) {
+            const std::string path = fmt::format("runs/{}-{}.json", lane, seconds);
+            entries[path] = playback;
+            index.push_back(
+                fmt::format(R"({{"Arena": 1, "Seed": {}, "Lane": {}, "Vehicle": 1, "Time": {}, "Path": "{}"}})", seed,
+                            lane, seconds * RaceInfoSaveData::TimeUnitsPerSecond, path));
+        }
+    }
+    entries["index/1.json"] = fmt::format(R"({{"Runs": [{}]}})", fmt::join(index, ", "));
+    test::WriteZip(folder / "recordings.zip", entries);
+    Restart();
+
+    Installation player = Newcomer();
+    RaceIn(player, Arena, 60);
+    for (int search = 0; search < 3; ++search) EXPECT_EQ(Times(player), std::vector<float>(3, 75));
 }
 
 TEST_F(Races, QuittingCostsWhatLosingDoes) {

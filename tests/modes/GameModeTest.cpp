@@ -240,8 +240,10 @@ TEST_F(HeadToHead, CatchesUpWithTheTimeSpentInTheBackground) {
     GameModeManager::PauseGame(true);
     const float survived = ScoreOf(MissionType::SurviveForXSeconds);
     leaveFor(24h);
-    // The clock of the survival adds up steps in single precision.
-    EXPECT_NEAR(ScoreOf(MissionType::SurviveForXSeconds) - survived, 3600, 10);
+    // The clock of the survival adds up steps in single precision: each of the hour's 144,000 steps of 25 ms may be off
+    // by half a unit in the last place of a value under 4,096 s, 2^-13 s, which comes to 17.6 s, and where in that the
+    // sum ends depends on the time survived before.
+    EXPECT_NEAR(ScoreOf(MissionType::SurviveForXSeconds) - survived, 3600, 17.6);
 }
 
 TEST_F(HeadToHead, ScoresTheEventsOfTheRaceUpToTheFinish) {

@@ -39,7 +39,7 @@ protected:
         return nullptr;
     }
     Vec3 PlaceAfter(float raceSeconds, const Ref<VehicleLogic>& car) {
-        game.Driver().RunUntil([&] { return GameLogicManager::Instance()->ElapsedIngameTime >= raceSeconds; }, 60);
+        game.Driver().RunUntil([&] { return GameLogicManager::Instance()->ElapsedIngameTime >= raceSeconds; }, 120);
         return car->Owner()->Position();
     }
 
@@ -50,16 +50,16 @@ private:
 };
 
 TEST_F(TwoInstallations, OneRacesTheRunThatTheOtherRecorded) {
-    constexpr float Moment = 29;
+    constexpr float Moment = 70;
     const int64_t first = Install("first");
     constexpr int Paint = 3;
     Run(ServerCmd::user_buyVehicleItem, {Me()->GetSelectedVehicle()->Type, VehicleItemType::Color, Paint});
     StartRacing();
     // A newcomer is matched with the slowest runs, so this one waits at the start long enough to be slower than any
-    // baked run.
-    Play("key Down 25\nautopilot on");
+    // baked run, within the tenth above the slowest that the likeliest win is looked for in.
+    Play("key Down 60\nautopilot on");
     const Vec3 recorded = PlaceAfter(Moment, Vehicles().GetPlayerVehicle());
-    Play("wait UIIngameResults 120\nautopilot off");
+    Play("wait UIIngameResults 180\nautopilot off");
 
     ASSERT_NE(Install("second"), first);
     const auto rival = SearchUntilFound(first);
@@ -115,6 +115,7 @@ TEST_F(TwoInstallations, SeeEachOtherInTheLeagueOnTheBoardAndInTheClan) {
                      IndexOf(members, second)));
 }
 
+/// A run that was sound when the search handed it out, and is damaged by the time the race starts.
 TEST_F(TwoInstallations, ARunThatCannotBeReplayedIsDrivenByABot) {
     const int64_t first = Install("first");
     const VehicleType car = Me()->GetSelectedVehicle()->Type;

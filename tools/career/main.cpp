@@ -3,8 +3,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/Archive.h"
 #include "base/Clock.h"
 #include "base/Files.h"
+#include "base/Json.h"
 #include "base/Log.h"
 #include "base/Memory.h"
 #include "data/arenas/ArenaData.h"
@@ -17,6 +19,71 @@ namespace vx::career {
 namespace {
 
 constexpr int RacesInLastArena = 30;
+/// The widest gap between neighbouring baked times that a player of any pace should meet.
+constexpr double WidestGap = 0.05;
+
+struct BakedRun {
+    int32_t Arena = 0, Seed = 0, Lane = 0;
+    int64_t Time = 0;
+};
+BOOST_DESCRIBE_STRUCT(BakedRun, (), (Arena, Seed, Lane, Time))
+
+struct FlatOutTime {
+    int32_t Seed = 0, Lane = 0;
+    int64_t Time = 0;
+};
+BOOST_DESCRIBE_STRUCT(FlatOutTime, (), (Seed, Lane, Time))
+
+struct BakedIndex {
+    std::vector<BakedRun> Runs;
+    std::vector<FlatOutTime> FlatOut;
+};
+BOOST_DESCRIBE_STRUCT(BakedIndex, (), (Runs, FlatOut))
+
+double Seconds(int64_t time) {
+    return static_cast<double>(time) / RaceInfoSaveData::TimeUnitsPerSecond;
+}
+
+/// For each arena, the span of the baked times on each seed and lane, the time of a car held at full throttle there,
+/// and the widest gap between neighbouring times from the quickest to that one. Fails on a gap that is too wide.
+bool PrintRivals() {
+    const Archive bundle(Files::ContentFolder() / "recordings.zip");
+    std::map<int32_t, std::vector<BakedIndex>> arenas;
+    for (const std::string& entry : bundle.Entries()) {
+        if (!entry.starts_with("index/")) continue;
+        auto index = FromJson<BakedIndex>(bundle.ReadText(entry));
+        if (!index.Runs.empty()) arenas[index.Runs.front().Arena].push_back(std::move(index));
+    }
+    fmt::print("| Arena | Runs | Seed, lane: quickest to slowest (full throttle), widest gap | Widest gap |\n");
+    fmt::print("|---|---|---|---|\n");
+    int tooWide = 0, lanes = 0;
+    for (const auto& [arena, indexes] : arenas) {
+        std::vector<std::string> spans;
+        double arenaWidest = 0;
+        size_t runs = 0;
+        for (const BakedIndex& index : indexes) {
+            runs += index.Runs.size();
+            for (const FlatOutTime& flatOut : index.FlatOut) {
+                std::vector<int64_t> times;
+                for (const BakedRun& run : index.Runs)
+                    if (run.Seed == flatOut.Seed && run.Lane == flatOut.Lane) times.push_back(run.Time);
+                std::ranges::sort(times);
+                double widest = 0;
+                for (size_t i = 0; i + 1 < times.size() && times[i] < flatOut.Time; ++i)
+                    widest = std::max(widest, static_cast<double>(times[i + 1]) / static_cast<double>(times[i]) - 1);
+                arenaWidest = std::max(arenaWidest, widest);
+                tooWide += widest > WidestGap;
+                ++lanes;
+                spans.push_back(fmt::format("{}, {}: {:.1f}-{:.1f} ({:.1f}) s, {:.1f}%", flatOut.Seed, flatOut.Lane,
+                                            Seconds(times.front()), Seconds(times.back()), Seconds(flatOut.Time),
+                                            100 * widest));
+            }
+        }
+        fmt::print("| {} | {} | {} | {:.1f}% |\n", arena, runs, fmt::join(spans, "; "), 100 * arenaWidest);
+    }
+    fmt::print("\n{} of {} seeds and lanes have a gap wider than {:.0f}%.\n", tooWide, lanes, 100 * WidestGap);
+    return tooWide == 0;
+}
 
 void PrintRow(const Career& career, ArenaType arena) {
     const ArenaRecord& record = career.Records().at(arena);
@@ -27,12 +94,14 @@ void PrintRow(const Career& career, ArenaType arena) {
 
 void PrintRace(const Career& career) {
     const RaceRecord& race = career.LastRace();
-    fmt::print("race {}: {}, {} at {}, skill {:.2f}: {:.1f} s against {:.1f}, place {}\n", career.Races(), race.Arena,
-               race.Car, race.StatLevel, race.Skill, race.Time, fmt::join(race.OpponentTimes, " "), race.Rank);
+    fmt::print("race {}: {}, {} at {}, skill {:.2f}: {:.1f} s against {:.1f}, place {}, {} trophies\n", career.Races(),
+               race.Arena, race.Car, race.StatLevel, race.Skill, race.Time, fmt::join(race.OpponentTimes, " "),
+               race.Rank, career.Trophies());
 }
 
-bool Play(const Path& folder, int mostRaces, ArenaType lastArena, ArenaType stayIn, int32_t seed, bool isEachRace) {
-    Career career(folder, seed);
+bool Play(const Path& folder, int mostRaces, ArenaType lastArena, ArenaType stayIn, int32_t seed, bool isEachRace,
+          bool isNewcomer) {
+    Career career(folder, seed, isNewcomer ? NewcomerSkill : FairSkill);
     career.StayIn(stayIn);
     const ArenaType last = lastArena != ArenaType::None ? lastArena : ArenaData::GetSortedDatas().back()->Type;
     const auto cars = std::ssize(VehicleData::GetSortedVehicles());
@@ -79,7 +148,7 @@ int main(int argc, char** argv) {
     KeepFreedMemory();
     int mostRaces = 2000, lastArena = 0, stayIn = 0;
     int32_t seed = 1;
-    bool isSeries = false, isEachRace = false;
+    bool isSeries = false, isEachRace = false, isRivals = false, isNewcomer = false;
     CLI::App app("Plays Vexmoor's whole career with the autopilot, and prints how it went");
     app.add_option("--races", mostRaces, "Gives up after so many races");
     app.add_option("--until", lastArena, "Stops when this arena opens");
@@ -87,15 +156,18 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "Draws the skill of each race");
     app.add_flag("--each", isEachRace, "Prints every race");
     app.add_flag("--series", isSeries, "Tries this week's car-series races and time trials instead");
+    app.add_flag("--rivals", isRivals, "Prints the spread of the baked runs in each arena instead");
+    app.add_flag("--newcomer", isNewcomer, "Drives as a newcomer who crashes often and knows no tricks");
     CLI11_PARSE(app, argc, argv);
 
     try {
         const Files::TemporaryFolder folder("career");
         Clock::UseVirtual(Clock::UtcNow());
         LoadRaceContent();
+        if (isRivals) return career::PrintRivals() ? EXIT_SUCCESS : EXIT_FAILURE;
         return (isSeries ? career::PlaySeries()
                          : career::Play(folder.Get(), mostRaces, static_cast<ArenaType>(lastArena),
-                                        static_cast<ArenaType>(stayIn), seed, isEachRace))
+                                        static_cast<ArenaType>(stayIn), seed, isEachRace, isNewcomer))
                    ? EXIT_SUCCESS
                    : EXIT_FAILURE;
     } catch (const std::exception& failure) {

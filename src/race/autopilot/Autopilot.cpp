@@ -1,5 +1,7 @@
 #include "race/autopilot/Autopilot.h"
 
+#include <bit>
+
 #include "data/arenas/WorldData.h"
 #include "race/GameLogicManager.h"
 #include "race/SetupRandom.h"
@@ -26,6 +28,16 @@ constexpr float HalfLength = 2.2f;
 /// Traffic that cannot be avoided is braked for from this many seconds away.
 constexpr float BrakingTime = 1;
 constexpr float LiftMargin = 6;
+/// What a newcomer has on top of the least skilled of the others, in full: the seconds that it takes to act on a
+/// thought, the seconds that it sees less far and thinks longer, the metres by which it may think a gap wider, and
+/// the lapses a second.
+constexpr float NewcomerReaction = 0.4f;
+constexpr float NewcomerHorizon = 0.9f;
+constexpr float NewcomerThought = 0.2f;
+constexpr float NewcomerMisjudgement = 1.2f;
+constexpr float NewcomerLapses = 0.35f;
+/// After a crash a newcomer finds the gas again within so many seconds.
+constexpr float NewcomerRestart = 2.5f;
 
 }  // namespace
 
@@ -81,7 +93,12 @@ void Autopilot::Controls::ApplyTo(ControllerTouch& input) const {
     if (Nitro) input.ChangeNitro();
 }
 
-Autopilot::Autopilot(float skill, int32_t seed) : skill(Clamp01(skill)), random(seed) {
+Autopilot::Autopilot(float skill, int32_t seed, float attention)
+    : skill(Clamp01(skill)),
+      inexperience(Clamp01(1 - skill / NewcomerSkill)),
+      attention(Clamp01(attention)),
+      seed(static_cast<uint32_t>(seed)),
+      random(seed) {
     encounters.reserve(64);
 }
 
@@ -90,6 +107,9 @@ Autopilot::Controls Autopilot::Decide(float deltaTime) {
     const auto* vehicles = GameLogicManager::GetModule<VehicleManager>();
     if (!race || race->State() != GameState::Ingame || vehicles->GetPlayerController()->IsCrash) {
         untilNextThought = 0;
+        pending.reset();
+        if (inexperience > 0 && race && vehicles->GetPlayerController()->IsCrash)
+            untilGas = inexperience * NewcomerRestart * static_cast<float>(random.NextDouble());
         return {};
     }
     const PlayerVehicleController& player = *vehicles->GetPlayerController();
@@ -99,21 +119,34 @@ Autopilot::Controls Autopilot::Decide(float deltaTime) {
     if (untilNextThought <= 0) {
         const float speed = PlayerVehicleController::KPH2MPS(player.AbsoluteSpeed());
         LookAhead(*vehicles->GetPlayerVehicle(), speed * PlayerVehicleController::ForwardFactor);
+        if (inexperience > 0)
+            misjudgement = inexperience * NewcomerMisjudgement * static_cast<float>(random.NextDouble());
+        const Choice acting{side, holdTime, mustBrake};
         Plan(player, WorldData::GetData(race->Data().WorldType)->RoadWidth);
         fireNitro = WantsNitro(player);
+        if (inexperience > 0) {
+            pending = Choice{side, holdTime, mustBrake};
+            untilActing = inexperience * NewcomerReaction;
+            std::tie(side, holdTime, mustBrake) = std::tuple(acting.Side, acting.HoldTime, acting.MustBrake);
+        }
 
-        untilNextThought = Lerp(0.35f, 0.1f, skill);
-        const float lapsesPerSecond = 0.12f * (1 - skill) * (1 - skill);
+        untilNextThought = Lerp(0.35f, 0.1f, skill) + inexperience * NewcomerThought;
+        const float lapsesPerSecond = 0.12f * (1 - skill) * (1 - skill) + inexperience * NewcomerLapses;
         if (!mustBrake && random.NextDouble() < lapsesPerSecond * untilNextThought)
             untilNextThought = DrawBetween(random, 1.5f, 3);
     }
+    if (pending && (untilActing -= deltaTime) <= 0) {
+        std::tie(side, holdTime, mustBrake) = std::tuple(pending->Side, pending->HoldTime, pending->MustBrake);
+        pending.reset();
+    }
     if (holdTime < SwerveStep / 2) side = 0;
     holdTime -= deltaTime;
+    untilGas -= deltaTime;
     return {.Side = side, .Gas = WantsGas(player), .Brake = mustBrake, .Nitro = fireNitro};
 }
 
 void Autopilot::LookAhead(const VehicleLogic& car, float forwardSpeed) {
-    const float horizon = Lerp(1.8f, 2.6f, skill);
+    const float horizon = Lerp(1.8f, 2.6f, skill) - inexperience * NewcomerHorizon;
     const float z = car.Owner()->Position().z;
     const Vec3 ownSize = car.VCollider->Box().Size;
     const auto note = [&](Encounter encounter, float distance, float length, float speed) {
@@ -126,7 +159,7 @@ void Autopilot::LookAhead(const VehicleLogic& car, float forwardSpeed) {
 
     encounters.clear();
     for (const TrafficCarData* other : GameLogicManager::GetModule<TrafficManager>()->Lanes().carDatas) {
-        if (!other->CarModel) continue;
+        if (!other->CarModel || !Notices(*other)) continue;
         // A car that blinks is taken to need all the road up to its new lane.
         const float x = other->CarModel->Owner()->Position().x;
         const Vec3 size = other->CarModel->Box().Size;
@@ -143,6 +176,15 @@ void Autopilot::LookAhead(const VehicleLogic& car, float forwardSpeed) {
             note({.Left = x - PickupReach, .Right = x + PickupReach, .IsPickup = true}, pickup.Distance, 0,
                  Pickup::Speed);
     }
+}
+
+/// Whether a car is among those that it notices at all, the same at every look.
+bool Autopilot::Notices(const TrafficCarData& car) const {
+    if (attention >= 1) return true;
+    uint32_t hash = seed * 2654435761u;
+    for (float value : {car.LaneRandom, car.MaxSpeed}) hash = (hash ^ std::bit_cast<uint32_t>(value)) * 16777619u;
+    hash ^= hash >> 15;
+    return static_cast<float>(hash * 2246822519u >> 8) < attention * static_cast<float>(1 << 24);
 }
 
 /// Weighs letting go of the keys against holding either one for any time.
@@ -176,7 +218,8 @@ Autopilot::Outlook Autopilot::Judge(const Swerve& swerve) const {
     for (const Encounter& encounter : encounters) {
         const auto [left, right] = std::minmax({swerve.XAt(encounter.From), swerve.XAt(encounter.Until)});
         const float skew = (right - left) / (swerve.MetresPerSecond() * (encounter.Until - encounter.From));
-        const float gap = std::max(encounter.Left - right, left - encounter.Right) - HalfLength * skew;
+        const float gap = std::max(encounter.Left - right, left - encounter.Right) - HalfLength * skew +
+                          (encounter.IsPickup ? 0 : misjudgement);
         if (encounter.IsPickup) {
             if (gap < 0) outlook.Cost -= Lerp(2, 6, skill);
         } else if (gap < SafeGap) {
@@ -192,14 +235,17 @@ Autopilot::Outlook Autopilot::Judge(const Swerve& swerve) const {
 }
 
 bool Autopilot::WantsGas(const PlayerVehicleController& player) {
-    const float cruisingSpeed = player.TopSpeed() * Lerp(0.8f, 1.05f, skill);
+    // A newcomer keeps the gas down.
+    const float cruisingSpeed = player.TopSpeed() * Lerp(Lerp(0.8f, 1.05f, skill), 1.05f, inexperience);
     isLifting = player.Speed > cruisingSpeed - (isLifting ? LiftMargin : 0);
-    return !mustBrake && !isLifting;
+    return !mustBrake && !isLifting && untilGas <= 0;
 }
 
 bool Autopilot::WantsNitro(const PlayerVehicleController& player) const {
-    return isRoadClear && player.NitroState == 0 &&
-           player.NitroDuration > player.NitroMaxDuration * Lerp(0.75f, 0.35f, skill);
+    // A newcomer waits for a full tank, and then fires it wherever it is.
+    const float share = Lerp(Lerp(0.75f, 0.35f, skill), 1.0f, inexperience);
+    return (isRoadClear || inexperience > 0.5f) && player.NitroState == 0 &&
+           player.NitroDuration >= player.NitroMaxDuration * share;
 }
 
 }  // namespace vx

@@ -2,6 +2,7 @@
 /// often, and has only the player's controls to act with.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/plain/SeededRandom.h"
@@ -10,6 +11,7 @@ namespace vx {
 
 class ControllerTouch;
 class PlayerVehicleController;
+struct TrafficCarData;
 class VehicleLogic;
 
 class Autopilot {
@@ -25,9 +27,16 @@ public:
         void ApplyTo(ControllerTouch& input) const;
     };
 
-    /// At skill 0 it is slow to react, lifts off early and has lapses that end in crashes. At 1 it drives flat out
-    /// and brushes past the traffic for nitro. The seed decides when the lapses come.
-    explicit Autopilot(float skill, int32_t seed = 0);
+    /// Below `NewcomerSkill` it is more and more a newcomer, and at 0 wholly one: it holds the gas down, sees the
+    /// traffic late and acts on it later still, thinks the gaps wider than they are, looks away often, and fires the
+    /// nitro when the tank happens to be full. At `NewcomerSkill` it lifts off early and has lapses that end in
+    /// crashes. At 1 it drives flat out and brushes past the traffic for nitro. The seed decides when the lapses and
+    /// the misjudgements come.
+    /// Of the traffic, it notices a share of `attention` at all; it drives into the rest as a car held at full
+    /// throttle would.
+    explicit Autopilot(float skill, int32_t seed = 0, float attention = 1);
+
+    static constexpr float NewcomerSkill = 0.3f;
 
     /// What to hold during the next step of the running race; nothing unless the player is driving.
     Controls Decide(float deltaTime);
@@ -48,6 +57,7 @@ private:
         const Encounter* Threat = nullptr;
     };
 
+    bool Notices(const TrafficCarData& car) const;
     void LookAhead(const VehicleLogic& car, float forwardSpeed);
     void Plan(const PlayerVehicleController& player, float roadWidth);
     Outlook Judge(const Swerve& swerve) const;
@@ -55,7 +65,23 @@ private:
     bool WantsNitro(const PlayerVehicleController& player) const;
 
     float skill;
+    /// How much of a newcomer it is, from 0 to 1.
+    float inexperience;
+    float attention;
+    uint32_t seed;
     SeededRandom random;
+    /// What a newcomer thinks the gaps wider than they are at the moment, in metres.
+    float misjudgement = 0;
+    /// The keys that the last thought chose, which a newcomer presses only after a while.
+    struct Choice {
+        int Side = 0;
+        float HoldTime = 0;
+        bool MustBrake = false;
+    };
+    std::optional<Choice> pending;
+    float untilActing = 0;
+    /// While a newcomer collects itself after a crash.
+    float untilGas = 0;
     std::vector<Encounter> encounters;
     float untilNextThought = 0;
     /// The steering key that is held, and for how much longer.

@@ -108,7 +108,9 @@ void StandaloneRace::Start(const RaceSetup& setup) {
     logic->SetCountdown(setup.Countdown);
     player = vehicles.GetPlayerController();
     playerCar = vehicles.GetPlayerVehicle();
-    if (setup.Skill) autopilot.emplace(*setup.Skill, setup.Seed ^ logic->Data().PlayerStartLaneIndex);
+    if (setup.Skill)
+        autopilot.emplace(*setup.Skill, setup.AutopilotSeed.value_or(setup.Seed ^ logic->Data().PlayerStartLaneIndex),
+                          setup.Attention);
 
     GameLogicManager::NearMiss.Add({this, &StandaloneRace::OnNearMiss});
     GameLogicManager::NitroPickup.Add({this, &StandaloneRace::OnNitroPickup});
@@ -146,6 +148,20 @@ const VehicleResult& StandaloneRace::Run() {
         if (logic->ElapsedIngameTime > LongestRace) throw std::runtime_error("The race does not end");
         Step();
     }
+    return Result();
+}
+
+const VehicleResult& StandaloneRace::RunFlatOut() {
+    if (autopilot) throw std::logic_error("The autopilot drives this race");
+    while (!IsFinished()) {
+        if (logic->ElapsedIngameTime > LongestRace) throw std::runtime_error("The race does not end");
+        player->GetController().SetGas();
+        Step();
+    }
+    return Result();
+}
+
+const VehicleResult& StandaloneRace::Result() const {
     const auto& results = logic->VehicleResults();
     const auto& opponents = logic->Data().PlaybackDatas;
     return *std::ranges::find_if(results, [&](const VehicleResult& result) {

@@ -35,6 +35,10 @@ struct RaceSetup {
     std::optional<MissionData> Mission;
     /// The autopilot's. With none, the caller works the controls.
     std::optional<float> Skill = 1;
+    /// What decides the autopilot's lapses; drawn from the seed and the lane unless given.
+    std::optional<int32_t> AutopilotSeed;
+    /// The share of the traffic that the autopilot notices.
+    float Attention = 1;
     /// That of a race against three opponents. The traffic moves meanwhile, so a replay fits only the same countdown.
     int Countdown = 8;
     int CameraMode = 0;
@@ -59,6 +63,8 @@ public:
     void Frame(float deltaTime = StepTime);
     /// Steps until the player has finished, and gives the player's result. Throws if that takes absurdly long.
     const VehicleResult& Run();
+    /// The same holding the gas and nothing else, as a race with no skill: no steering, no brake, no nitro.
+    const VehicleResult& RunFlatOut();
     bool IsFinished() const { return logic->State() == GameState::Outro; }
 
     GameLogicManager& Logic() const { return *logic; }
@@ -71,6 +77,7 @@ private:
     class Stepper;
 
     void Start(const RaceSetup& setup);
+    const VehicleResult& Result() const;
     void Update(float deltaTime);
     void OnNearMiss();
     void OnNitroPickup();

@@ -26,7 +26,8 @@ bool IsKey(const CurrencyReward& cost) {
 
 }  // namespace
 
-Career::Career(const Path& dataFolder, int32_t seed) : server(dataFolder), random(seed), start(Clock::UtcNow()) {
+Career::Career(const Path& dataFolder, int32_t seed, float skill)
+    : server(dataFolder), random(seed), skill(skill), start(Clock::UtcNow()) {
     wire.Connect(server.Address(), server.CertificateFile());
     me->UpdateChanges(wire.LogIn());
     NoteHighestArena();
@@ -134,7 +135,7 @@ void Career::Race(const ArenaData& arena, const VehicleSaveData& car) {
                     .Vehicle = car.Type,
                     .StatLevel = car.PowerLvlIdx,
                     .Opponents = me->LastRaceInfos.Values(),
-                    .Skill = FairSkill + SkillSpread * static_cast<float>(2 * random.NextDouble() - 1)};
+                    .Skill = std::max(0.0f, skill + SkillSpread * static_cast<float>(2 * random.NextDouble() - 1))};
     setup.Seed = setup.Opponents.at(0)->Seed;
     for (const auto& opponent : setup.Opponents)
         if (opponent->Data)

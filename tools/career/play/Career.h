@@ -11,8 +11,9 @@
 
 namespace vx::career {
 
-/// That of a fair driver; each race's is drawn around it.
+/// That of a fair driver, and of a newcomer; each race's is drawn around it.
 constexpr float FairSkill = 0.5f;
+constexpr float NewcomerSkill = 0.1f;
 
 struct ArenaRecord {
     /// How things stood when the arena opened.
@@ -37,8 +38,8 @@ struct RaceRecord {
 /// Needs the race content loaded and the virtual clock, which it moves. A refusal by the server throws.
 class Career {
 public:
-    /// `seed` draws the skill of each race.
-    Career(const Path& dataFolder, int32_t seed = 1);
+    /// `seed` draws the skill of each race, around `skill`.
+    Career(const Path& dataFolder, int32_t seed = 1, float skill = FairSkill);
 
     /// Opens the chests that are ready, upgrades, and races in the highest arena that the purse allows, or in the one
     /// to stay in once it has opened.
@@ -46,6 +47,7 @@ public:
     void StayIn(ArenaType arena) { stayIn = arena; }
 
     int Races() const { return races; }
+    int Trophies() const { return Held(CurrencyType::Trophies); }
     int Day() const;
     int CarsOwned() const;
     ArenaType HighestArena() const;
@@ -68,6 +70,7 @@ private:
     test::WireClient wire;
     Ref<UserData> me = MakeRef<UserData>();
     SeededRandom random;
+    float skill;
     DateTime start;
     int races = 0;
     ArenaType stayIn = ArenaType::None;
