@@ -2,7 +2,10 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
+#include <cerrno>
+#include <system_error>
 #include <unordered_map>
 
 #include "backend/storage/Schema.h"
@@ -15,6 +18,30 @@ constexpr int SchemaVersion = std::size(Migrations);
 
 int VersionOf(SQLite::Database& sqlite) {
     return sqlite.execAndGet("PRAGMA user_version").getInt();
+}
+
+/// SQLite says what went wrong but not with which file, and does not tell its own faults from the disk's.
+std::optional<FileError> AsFileError(const Path& file, int code, int systemError) {
+    const auto because = [&](int error) { return std::generic_category().message(error); };
+    switch (code & 0xff) {
+        case SQLITE_FULL: return FileError(file, "cannot write: " + because(ENOSPC));
+        case SQLITE_READONLY: return FileError(file, "cannot write: " + because(systemError ? systemError : EROFS));
+        case SQLITE_CANTOPEN: return FileError(file, "cannot open: " + because(systemError ? systemError : EACCES));
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return FileError(file, "the saved progress is damaged");
+        case SQLITE_IOERR: {
+            const bool isRead = code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ;
+            return FileError(file, fmt::format("cannot {}: {}", isRead ? "read" : "write",
+                                               systemError ? because(systemError) : sqlite3_errstr(code)));
+        }
+        default: return std::nullopt;
+    }
+}
+
+[[noreturn]] void Fail(const Path& file, const SQLite::Exception& failure, sqlite3* handle) {
+    if (auto onDisk = AsFileError(file, failure.getExtendedErrorCode(), handle ? sqlite3_system_errno(handle) : 0))
+        throw *std::move(onDisk);
+    throw failure;
 }
 
 /// Reads only, so that a file which cannot be used stays as it was found.
@@ -45,13 +72,16 @@ struct Database::Connection {
     std::unordered_map<const char*, SQLite::Statement> Prepared;
 };
 
-Database::Database(const Path& file) {
+Database::Database(const Path& file) : file(file) {
     try {
         if (std::filesystem::exists(file)) CheckUsable(file);
         connection = std::make_unique<Connection>(file);
         connection->Sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
         Migrate(connection->Sqlite);
     } catch (const SQLite::Exception& failure) {
+        if (auto onDisk = AsFileError(file, failure.getExtendedErrorCode(),
+                                      connection ? sqlite3_system_errno(connection->Sqlite.getHandle()) : 0))
+            throw *std::move(onDisk);
         throw FileError(file, fmt::format("the saved progress cannot be opened ({})", failure.what()));
     }
 }
@@ -76,13 +106,17 @@ std::vector<SqlRow> Database::Select(Sql sql, SqlValues values) {
     for (const auto& value : values) std::visit([&](const auto& bound) { statement.bind(++index, bound); }, value);
 
     std::vector<SqlRow> rows;
-    while (statement.executeStep()) {
-        SqlRow& row = rows.emplace_back();
-        for (int i = 0; i < statement.getColumnCount(); ++i) {
-            const SQLite::Column column = statement.getColumn(i);
-            row.push_back(column.isInteger() ? SqlCell{.Number = column.getInt64()}
-                                             : SqlCell{.Text = column.getString()});
+    try {
+        while (statement.executeStep()) {
+            SqlRow& row = rows.emplace_back();
+            for (int i = 0; i < statement.getColumnCount(); ++i) {
+                const SQLite::Column column = statement.getColumn(i);
+                row.push_back(column.isInteger() ? SqlCell{.Number = column.getInt64()}
+                                                 : SqlCell{.Text = column.getString()});
+            }
         }
+    } catch (const SQLite::Exception& failure) {
+        Fail(file, failure, connection->Sqlite.getHandle());
     }
     return rows;
 }

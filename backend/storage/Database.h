@@ -28,7 +28,7 @@ struct SqlCell {
 };
 using SqlRow = std::vector<SqlCell>;
 
-/// For one thread at a time.
+/// For one thread at a time. A failure of the file or its disk throws a `FileError` that names the file.
 class Database {
 public:
     /// Makes the file, or migrates it to the present schema. One that is damaged, foreign or newer is left as it is
@@ -55,6 +55,7 @@ public:
 
 private:
     struct Connection;
+    Path file;
     std::unique_ptr<Connection> connection;
 };
 

@@ -1,17 +1,22 @@
-/// The server's files: what it refuses to open, and what survives its being killed.
+/// The server's files: what it refuses to open, and what survives its being killed or a full disk.
+#include <sys/resource.h>
+
 #include <csignal>
 #include <thread>
 
 #include "backend/tls/Certificate.h"
 #include "base/Text.h"
 #include "core/plain/SeededRandom.h"
+#include "server/protocol/Wire.h"
 #include "tests/backend/ServerTest.h"
+#include "tests/support/Shell.h"
 #include "tests/support/Soak.h"
 
 namespace vx::backend {
 namespace {
 
 using std::filesystem::perms;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -72,12 +77,18 @@ TEST_F(Storage, TheCertificateIsKeptUntilItNearsItsEnd) {
     EXPECT_NO_THROW(Newcomer());
 }
 
+Path ServerProgram() {
+    return Files::ExecutableFolder() / "vexmoor-server";
+}
+
 /// `vexmoor-server`, which is killed with this object if not before.
 class ServerProcess {
 public:
+    /// It takes a limit on the size of its files for a full disk.
     explicit ServerProcess(const Path& dataFolder) {
-        const Path program = Files::ExecutableFolder() / "vexmoor-server";
-        output = popen(fmt::format("echo $$; exec '{}' --data-dir '{}'", program.string(), dataFolder.string()).c_str(),
+        output = popen(fmt::format("echo $$; trap '' XFSZ; exec '{}' --data-dir '{}' 2>&1", ServerProgram().string(),
+                                   dataFolder.string())
+                           .c_str(),
                        "r");
         process = text::Parse<int>(ReadLine()).value();
         Address = ReadLine();
@@ -88,6 +99,22 @@ public:
         pclose(output);
     }
     void Kill() const { kill(process, SIGKILL); }
+
+    /// As a full disk would, or makes room again.
+    void LimitFileSize(std::optional<rlim_t> bytes) const {
+        rlimit limit{};
+        prlimit(process, RLIMIT_FSIZE, nullptr, &limit);
+        limit.rlim_cur = bytes.value_or(limit.rlim_max);
+        prlimit(process, RLIMIT_FSIZE, &limit, nullptr);
+    }
+
+    /// What it said after its address, until it was killed.
+    std::string KillAndListen() {
+        Kill();
+        std::string said;
+        for (int byte = 0; (byte = std::fgetc(output)) != EOF;) said += static_cast<char>(byte);
+        return said;
+    }
 
     std::string Address;
     Path CertificateFile;
@@ -148,6 +175,34 @@ TEST_F(Storage, AKillLosesNoAnsweredCommandAndDoublesNone) {
         process.Kill();
     }
     ExpectBalancesEqualLedger();
+}
+
+TEST_F(Storage, AFullDiskIsNamedWhenItFailsACommandOrTheStart) {
+    Installation player;
+    server.reset();
+    {
+        ServerProcess process(folder.Path());
+        player.Wire.Connect(process.Address, process.CertificateFile);
+        player.LogIn();
+        process.LimitFileSize(0);
+        EXPECT_EQ(
+            player.Wire.Post(Wire::EncodeRequest(player.Wire.Build(ServerCmd::user_convertGoldToCoin, {1}))).Status,
+            500);
+        process.LimitFileSize(std::nullopt);
+        player.Do(ServerCmd::user_convertGoldToCoin, {1});
+        EXPECT_THAT(process.KillAndListen(), HasSubstr(DatabaseFile().string() + ": cannot write"));
+    }
+    ExpectBalancesEqualLedger();
+
+    const auto start = [&](const Path& dataFolder) {
+        return test::Shell(
+            fmt::format("trap '' XFSZ; ulimit -f 0; timeout 60 '{}' --data-dir '{}' 2>&1; echo status $?",
+                        ServerProgram().string(), dataFolder.string()));
+    };
+    EXPECT_THAT(start(folder.Path()), AllOf(HasSubstr(": cannot write"), HasSubstr("status 1")));
+    const test::TempDir empty;
+    EXPECT_THAT(start(empty.Path()),
+                AllOf(HasSubstr((empty / "server/game.db").string() + ": cannot write"), HasSubstr("status 1")));
 }
 
 }  // namespace
