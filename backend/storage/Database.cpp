@@ -5,16 +5,23 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
 #include <system_error>
 #include <unordered_map>
 
 #include "backend/storage/Schema.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "base/ScopeExit.h"
 
 namespace vx::backend {
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 constexpr int SchemaVersion = std::size(Migrations);
+/// Between copies of the log into the file, so that a lost or damaged log costs at most the last second of play.
+constexpr auto CheckpointInterval = std::chrono::seconds(1);
 
 int VersionOf(SQLite::Database& sqlite) {
     return sqlite.execAndGet("PRAGMA user_version").getInt();
@@ -44,14 +51,16 @@ std::optional<FileError> AsFileError(const Path& file, int code, int systemError
     throw failure;
 }
 
-/// Reads only, so that a file which cannot be used stays as it was found.
-void CheckUsable(const Path& file) {
+/// Reads only, so that a file which cannot be used stays as it was found. Tells whether it holds a world.
+bool CheckUsable(const Path& file) {
+    if (!std::filesystem::exists(file)) return false;
     SQLite::Database sqlite(file.string(), SQLite::OPEN_READONLY);
     const int version = VersionOf(sqlite);
     if (version > SchemaVersion) throw FileError(file, "the saved progress is from a newer version of the game");
     const bool isForeign = version <= 0 && sqlite.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() > 0;
     if (isForeign || sqlite.execAndGet("PRAGMA quick_check(1)").getString() != "ok")
         throw FileError(file, "the saved progress is damaged");
+    return version > 0;
 }
 
 void Migrate(SQLite::Database& sqlite) {
@@ -68,16 +77,53 @@ void Migrate(SQLite::Database& sqlite) {
 struct Database::Connection {
     explicit Connection(const Path& file) : Sqlite(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {}
 
+    /// Moves what the log holds into the file; another connection's reading may hold some of it back.
+    int Checkpoint(int mode) {
+        lastCheckpoint = SteadyClock::now();
+        return sqlite3_wal_checkpoint_v2(Sqlite.getHandle(), nullptr, mode, nullptr, nullptr);
+    }
+
+    /// Called by SQLite after each commit, in place of its own rule, which waits for a thousand pages.
+    static int OnCommit(void* self, sqlite3*, const char*, int) {
+        auto& connection = *static_cast<Connection*>(self);
+        if (SteadyClock::now() - connection.lastCheckpoint < CheckpointInterval) return SQLITE_OK;
+        // An emptied log cannot bring back older pages when it is cut short, as a log whose frames were all copied
+        // would until the next commit overwrote them.
+        const int result = connection.Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+        // The commit stands all the same, and the next one tries again.
+        if (result != SQLITE_OK && result != SQLITE_BUSY)
+            Log::Warning("The server's log cannot be copied into its database: {}", sqlite3_errstr(result));
+        return SQLITE_OK;
+    }
+
     SQLite::Database Sqlite;
     std::unordered_map<const char*, SQLite::Statement> Prepared;
+    /// The first commit copies the log at once.
+    SteadyClock::time_point lastCheckpoint;
 };
 
 Database::Database(const Path& file) : file(file) {
     try {
-        if (std::filesystem::exists(file)) CheckUsable(file);
+        const bool wasMade = std::filesystem::exists(NoteOf(file));
+        const bool holdsWorld = CheckUsable(file);
+        if (wasMade && !holdsWorld) {
+            const bool isMissing = !std::filesystem::exists(file);
+            throw FileError(file, isMissing ? "the saved progress is missing"
+                                            : "the saved progress is damaged, or the log beside it was lost");
+        }
         connection = std::make_unique<Connection>(file);
         connection->Sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
         Migrate(connection->Sqlite);
+        // From here on the file itself holds the world, whatever becomes of its log.
+        const int copied = connection->Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+        if (copied != SQLITE_OK && copied != SQLITE_BUSY)
+            throw AsFileError(file, copied, sqlite3_system_errno(connection->Sqlite.getHandle()))
+                .value_or(FileError(file, sqlite3_errstr(copied)));
+        connection->lastCheckpoint = {};
+        sqlite3_wal_hook(connection->Sqlite.getHandle(), &Connection::OnCommit, connection.get());
+        if (!wasMade)
+            Files::Write(NoteOf(file), fmt::format("A world was made in {} on {}.\n", file.filename().string(),
+                                                   Clock::UtcNow().ToString()));
     } catch (const SQLite::Exception& failure) {
         if (auto onDisk = AsFileError(file, failure.getExtendedErrorCode(),
                                       connection ? sqlite3_system_errno(connection->Sqlite.getHandle()) : 0))
@@ -87,6 +133,10 @@ Database::Database(const Path& file) : file(file) {
 }
 
 Database::~Database() = default;
+
+Path Database::NoteOf(const Path& file) {
+    return file.string() + "-made";
+}
 
 void Database::Transact(const std::function<void()>& work) {
     Execute("BEGIN IMMEDIATE");

@@ -32,7 +32,8 @@ using SqlRow = std::vector<SqlCell>;
 class Database {
 public:
     /// Makes the file, or migrates it to the present schema. One that is damaged, foreign or newer is left as it is
-    /// and reported by a `FileError`.
+    /// and reported by a `FileError`, as is a file that is missing or empty although a world was made in it: a note
+    /// beside it, written once the file first holds its tables, tells the two apart.
     explicit Database(const Path& file);
     ~Database();
 
@@ -52,6 +53,9 @@ public:
     int64_t GetCounter(const std::string& name);
     void SetCounter(const std::string& name, int64_t value);
     int64_t IncrementCounter(const std::string& name);
+
+    /// Beside the file; its presence means that the file held a world.
+    static Path NoteOf(const Path& file);
 
 private:
     struct Connection;

@@ -1,4 +1,5 @@
 /// The server's files: what it refuses to open, and what survives its being killed or a full disk.
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -22,21 +23,54 @@ using testing::ThrowsMessage;
 
 using Storage = ServerTest;
 
+/// What SQLite makes of a new file: a header and no tables.
+std::string EmptyDatabase(const Path& file) {
+    sqlite3* sqlite = nullptr;
+    sqlite3_open(file.c_str(), &sqlite);
+    sqlite3_exec(sqlite, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    sqlite3_close(sqlite);
+    return Files::ReadText(file);
+}
+
 TEST_F(Storage, ADatabaseThatCannotBeUsedIsReportedAndLeftAlone) {
     server.reset();
     const std::string sound = Files::ReadText(DatabaseFile());
     Database(DatabaseFile()).Execute("PRAGMA user_version = 999");
     const std::string newer = Files::ReadText(DatabaseFile());
     const std::string overwritten = std::string(sound).replace(8192, 20'000, 20'000, 'x');
+    const test::TempDir elsewhere;
 
     for (const auto& [contents, complaint] : {std::pair{newer, "newer version"},
-                                              {overwritten, "saved progress"},
-                                              {sound.substr(0, sound.size() / 2), "saved progress"},
-                                              {"Not a database at all", "saved progress"}}) {
+                                              {overwritten, "saved progress is damaged"},
+                                              {sound.substr(0, sound.size() / 2), "saved progress is damaged"},
+                                              {"Not a database at all", "saved progress is damaged"},
+                                              {"", "saved progress is damaged"},
+                                              {EmptyDatabase(elsewhere / "new.db"), "saved progress is damaged"}}) {
         Files::Write(DatabaseFile(), contents);
-        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<FileError>(HasSubstr(complaint)));
+        EXPECT_THAT([&] { Restart(); },
+                    ThrowsMessage<FileError>(AllOf(HasSubstr(DatabaseFile().string()), HasSubstr(complaint))));
         EXPECT_TRUE(Files::ReadText(DatabaseFile()) == contents);
     }
+    std::filesystem::remove(DatabaseFile());
+    EXPECT_THAT([&] { Restart(); }, ThrowsMessage<FileError>(HasSubstr("saved progress is missing")));
+    EXPECT_FALSE(std::filesystem::exists(DatabaseFile()));
+}
+
+TEST_F(Storage, AWorldFromBeforeItsNoteIsKeptAndAnEmptyFileWithoutOneIsNew) {
+    const Installation player = Newcomer();
+    server.reset();
+    std::filesystem::remove(Database::NoteOf(DatabaseFile()));
+    Restart();
+    test::WireClient wire = Connect();
+    wire.Secret = player.Wire.Secret;
+    EXPECT_EQ(wire.LogIn().userID, player.Id());
+    EXPECT_TRUE(std::filesystem::exists(Database::NoteOf(DatabaseFile())));
+
+    // As a first start on a full disk leaves it.
+    server.reset();
+    std::filesystem::remove(Database::NoteOf(DatabaseFile()));
+    Files::Write(DatabaseFile(), "");
+    EXPECT_NO_THROW(Restart());
 }
 
 TEST_F(Storage, AWeeksEntryFromAnEarlierFileIsFoundInItsGroup) {
@@ -175,6 +209,46 @@ TEST_F(Storage, AKillLosesNoAnsweredCommandAndDoublesNone) {
         process.Kill();
     }
     ExpectBalancesEqualLedger();
+}
+
+TEST_F(Storage, ALostOrDamagedLogCostsNoMoreThanTheLastSecond) {
+    std::vector<Installation> players(5);
+    std::vector<int32_t> coins;
+    server.reset();
+    {
+        const ServerProcess process(folder.Path());
+        for (Installation& player : players) {
+            player.Wire.Connect(process.Address, process.CertificateFile);
+            player.LogIn();
+            player.Do(ServerCmd::user_convertGoldToCoin, {1});
+        }
+        // Once that long has passed, the next commit has the log copied into the database; the one after it may be
+        // in the log alone.
+        std::this_thread::sleep_for(1100ms);
+        players[0].Do(ServerCmd::user_convertGoldToCoin, {1});
+        for (const Installation& player : players) coins.push_back(player.Held(CurrencyType::Soft));
+        players[0].Do(ServerCmd::user_convertGoldToCoin, {1});
+    }
+
+    const Path log = DatabaseFile().string() + "-wal";
+    const std::string file = Files::ReadText(DatabaseFile()), logged = Files::ReadText(log);
+    for (const auto& [damage, name] : {std::pair{std::optional<std::string>(), "lost"},
+                                       {std::string(32, 'x') + logged.substr(32), "garbled at its head"},
+                                       {logged.substr(0, logged.size() / 2), "cut in half"}}) {
+        server.reset();
+        Files::Write(DatabaseFile(), file);
+        if (damage)
+            Files::Write(log, *damage);
+        else
+            std::filesystem::remove(log);
+        Restart();
+        for (size_t i = 0; i < players.size(); ++i) {
+            players[i].Wire.Connect(server->Address(), server->CertificateFile());
+            EXPECT_EQ(players[i].LogIn().userID, players[i].Id()) << "the log " << name;
+            EXPECT_THAT(players[i].Held(CurrencyType::Soft), testing::AnyOf(coins[i], coins[i] + (i == 0)))
+                << "the log " << name;
+        }
+    }
 }
 
 TEST_F(Storage, AFullDiskIsNamedWhenItFailsACommandOrTheStart) {
