@@ -20,7 +20,7 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int SchemaVersion = std::size(Migrations);
-/// Between copies of the log into the file, so that a lost or damaged log costs at most the last second of play.
+/// Between copies of the log into the file, so that a lost or damaged log costs only about the last second of play.
 constexpr auto CheckpointInterval = std::chrono::seconds(1);
 
 int VersionOf(SQLite::Database& sqlite) {
@@ -87,9 +87,10 @@ struct Database::Connection {
     static int OnCommit(void* self, sqlite3*, const char*, int) {
         auto& connection = *static_cast<Connection*>(self);
         if (SteadyClock::now() - connection.lastCheckpoint < CheckpointInterval) return SQLITE_OK;
-        // An emptied log cannot bring back older pages when it is cut short, as a log whose frames were all copied
-        // would until the next commit overwrote them.
-        const int result = connection.Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+        // The log is not emptied, as each commit's sync would then grow the file, which costs more than writing over
+        // it. Until the next commit writes over them, its copied frames could still bring back the pages of up to a
+        // second before, were it cut short.
+        const int result = connection.Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
         // The commit stands all the same, and the next one tries again.
         if (result != SQLITE_OK && result != SQLITE_BUSY)
             Log::Warning("The server's log cannot be copied into its database: {}", sqlite3_errstr(result));
