@@ -2,29 +2,65 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
+#include <cerrno>
+#include <chrono>
+#include <system_error>
 #include <unordered_map>
 
 #include "backend/storage/Schema.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "base/ScopeExit.h"
 
 namespace vx::backend {
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 constexpr int SchemaVersion = std::size(Migrations);
+/// Between copies of the log into the file, so that a lost or damaged log costs only about the last second of play.
+constexpr auto CheckpointInterval = std::chrono::seconds(1);
 
 int VersionOf(SQLite::Database& sqlite) {
     return sqlite.execAndGet("PRAGMA user_version").getInt();
 }
 
-/// Reads only, so that a file which cannot be used stays as it was found.
-void CheckUsable(const Path& file) {
+/// SQLite says what went wrong but not with which file, and does not tell its own faults from the disk's.
+std::optional<FileError> AsFileError(const Path& file, int code, int systemError) {
+    const auto because = [&](int error) { return std::generic_category().message(error); };
+    switch (code & 0xff) {
+        case SQLITE_FULL: return FileError(file, "cannot write: " + because(ENOSPC));
+        case SQLITE_READONLY: return FileError(file, "cannot write: " + because(systemError ? systemError : EROFS));
+        case SQLITE_CANTOPEN: return FileError(file, "cannot open: " + because(systemError ? systemError : EACCES));
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return FileError(file, "the saved progress is damaged");
+        case SQLITE_IOERR: {
+            const bool isRead = code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ;
+            return FileError(file, fmt::format("cannot {}: {}", isRead ? "read" : "write",
+                                               systemError ? because(systemError) : sqlite3_errstr(code)));
+        }
+        default: return std::nullopt;
+    }
+}
+
+[[noreturn]] void Fail(const Path& file, const SQLite::Exception& failure, sqlite3* handle) {
+    if (auto onDisk = AsFileError(file, failure.getExtendedErrorCode(), handle ? sqlite3_system_errno(handle) : 0))
+        throw *std::move(onDisk);
+    throw failure;
+}
+
+/// Reads only, so that a file which cannot be used stays as it was found. Tells whether it holds a world.
+bool CheckUsable(const Path& file) {
+    if (!std::filesystem::exists(file)) return false;
     SQLite::Database sqlite(file.string(), SQLite::OPEN_READONLY);
     const int version = VersionOf(sqlite);
     if (version > SchemaVersion) throw FileError(file, "the saved progress is from a newer version of the game");
     const bool isForeign = version <= 0 && sqlite.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() > 0;
     if (isForeign || sqlite.execAndGet("PRAGMA quick_check(1)").getString() != "ok")
         throw FileError(file, "the saved progress is damaged");
+    return version > 0;
 }
 
 void Migrate(SQLite::Database& sqlite) {
@@ -41,22 +77,67 @@ void Migrate(SQLite::Database& sqlite) {
 struct Database::Connection {
     explicit Connection(const Path& file) : Sqlite(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {}
 
+    /// Moves what the log holds into the file; another connection's reading may hold some of it back.
+    int Checkpoint(int mode) {
+        lastCheckpoint = SteadyClock::now();
+        return sqlite3_wal_checkpoint_v2(Sqlite.getHandle(), nullptr, mode, nullptr, nullptr);
+    }
+
+    /// Called by SQLite after each commit, in place of its own rule, which waits for a thousand pages.
+    static int OnCommit(void* self, sqlite3*, const char*, int) {
+        auto& connection = *static_cast<Connection*>(self);
+        if (SteadyClock::now() - connection.lastCheckpoint < CheckpointInterval) return SQLITE_OK;
+        // The log is not emptied, as each commit's sync would then grow the file, which costs more than writing over
+        // it. Until the next commit writes over them, its copied frames could still bring back the pages of up to a
+        // second before, were it cut short.
+        const int result = connection.Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+        // The commit stands all the same, and the next one tries again.
+        if (result != SQLITE_OK && result != SQLITE_BUSY)
+            Log::Warning("The server's log cannot be copied into its database: {}", sqlite3_errstr(result));
+        return SQLITE_OK;
+    }
+
     SQLite::Database Sqlite;
     std::unordered_map<const char*, SQLite::Statement> Prepared;
+    /// The first commit copies the log at once.
+    SteadyClock::time_point lastCheckpoint;
 };
 
-Database::Database(const Path& file) {
+Database::Database(const Path& file) : file(file) {
     try {
-        if (std::filesystem::exists(file)) CheckUsable(file);
+        const bool wasMade = std::filesystem::exists(NoteOf(file));
+        const bool holdsWorld = CheckUsable(file);
+        if (wasMade && !holdsWorld) {
+            const bool isMissing = !std::filesystem::exists(file);
+            throw FileError(file, isMissing ? "the saved progress is missing"
+                                            : "the saved progress is damaged, or the log beside it was lost");
+        }
         connection = std::make_unique<Connection>(file);
         connection->Sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
         Migrate(connection->Sqlite);
+        // From here on the file itself holds the world, whatever becomes of its log.
+        const int copied = connection->Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+        if (copied != SQLITE_OK && copied != SQLITE_BUSY)
+            throw AsFileError(file, copied, sqlite3_system_errno(connection->Sqlite.getHandle()))
+                .value_or(FileError(file, sqlite3_errstr(copied)));
+        connection->lastCheckpoint = {};
+        sqlite3_wal_hook(connection->Sqlite.getHandle(), &Connection::OnCommit, connection.get());
+        if (!wasMade)
+            Files::Write(NoteOf(file), fmt::format("A world was made in {} on {}.\n", file.filename().string(),
+                                                   Clock::UtcNow().ToString()));
     } catch (const SQLite::Exception& failure) {
+        if (auto onDisk = AsFileError(file, failure.getExtendedErrorCode(),
+                                      connection ? sqlite3_system_errno(connection->Sqlite.getHandle()) : 0))
+            throw *std::move(onDisk);
         throw FileError(file, fmt::format("the saved progress cannot be opened ({})", failure.what()));
     }
 }
 
 Database::~Database() = default;
+
+Path Database::NoteOf(const Path& file) {
+    return file.string() + "-made";
+}
 
 void Database::Transact(const std::function<void()>& work) {
     Execute("BEGIN IMMEDIATE");
@@ -76,13 +157,17 @@ std::vector<SqlRow> Database::Select(Sql sql, SqlValues values) {
     for (const auto& value : values) std::visit([&](const auto& bound) { statement.bind(++index, bound); }, value);
 
     std::vector<SqlRow> rows;
-    while (statement.executeStep()) {
-        SqlRow& row = rows.emplace_back();
-        for (int i = 0; i < statement.getColumnCount(); ++i) {
-            const SQLite::Column column = statement.getColumn(i);
-            row.push_back(column.isInteger() ? SqlCell{.Number = column.getInt64()}
-                                             : SqlCell{.Text = column.getString()});
+    try {
+        while (statement.executeStep()) {
+            SqlRow& row = rows.emplace_back();
+            for (int i = 0; i < statement.getColumnCount(); ++i) {
+                const SQLite::Column column = statement.getColumn(i);
+                row.push_back(column.isInteger() ? SqlCell{.Number = column.getInt64()}
+                                                 : SqlCell{.Text = column.getString()});
+            }
         }
+    } catch (const SQLite::Exception& failure) {
+        Fail(file, failure, connection->Sqlite.getHandle());
     }
     return rows;
 }

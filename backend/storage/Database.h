@@ -28,11 +28,12 @@ struct SqlCell {
 };
 using SqlRow = std::vector<SqlCell>;
 
-/// For one thread at a time.
+/// For one thread at a time. A failure of the file or its disk throws a `FileError` that names the file.
 class Database {
 public:
     /// Makes the file, or migrates it to the present schema. One that is damaged, foreign or newer is left as it is
-    /// and reported by a `FileError`.
+    /// and reported by a `FileError`, as is a file that is missing or empty although a world was made in it: a note
+    /// beside it, written once the file first holds its tables, tells the two apart.
     explicit Database(const Path& file);
     ~Database();
 
@@ -53,8 +54,12 @@ public:
     void SetCounter(const std::string& name, int64_t value);
     int64_t IncrementCounter(const std::string& name);
 
+    /// Beside the file; its presence means that the file held a world.
+    static Path NoteOf(const Path& file);
+
 private:
     struct Connection;
+    Path file;
     std::unique_ptr<Connection> connection;
 };
 

@@ -4,6 +4,7 @@
 
 #include "backend/GameService.h"
 #include "backend/web/SimulatedWeb.h"
+#include "backend/web/Workers.h"
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "server/protocol/ClientInfo.h"
@@ -14,8 +15,9 @@ namespace {
 
 constexpr const char* Loopback = "127.0.0.1";
 constexpr const char* BinaryType = "application/octet-stream";
-/// Each open connection occupies one.
-constexpr size_t WorkerCount = 32;
+/// Each open connection occupies one. More than a few clients ever need, so that connections that wait to be closed
+/// leave room for the others.
+constexpr size_t MostWorkers = 256;
 /// Many times a long race's recording.
 constexpr size_t LargestRequest = 2 << 20;
 constexpr int StatusNotFound = 404;
@@ -33,14 +35,6 @@ std::string ClientInfoFile(const std::optional<std::string>& serverVersion) {
     return info.GetRawData();
 }
 
-int LocalPortOf(int socket) {
-    sockaddr_in address{};
-    socklen_t size = sizeof address;
-    const bool isKnown =
-        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0 && address.sin_family == AF_INET;
-    return isKnown ? ntohs(address.sin_port) : 0;
-}
-
 }  // namespace
 
 HttpsFront::HttpsFront(GameService& service, const CertificateFiles& certificate, int wantedPort)
@@ -48,6 +42,7 @@ HttpsFront::HttpsFront(GameService& service, const CertificateFiles& certificate
       certificateFile(certificate.Certificate),
       server(std::make_unique<httplib::SSLServer>(certificate.Certificate.c_str(), certificate.PrivateKey.c_str())) {
     if (!server->is_valid()) throw FileError(certificate.Certificate, "the local server cannot use this certificate");
+    watch = std::make_unique<ConnectionWatch>(server->ssl_context());
     Configure();
     if (wantedPort == 0)
         port = server->bind_to_any_port(Loopback);
@@ -65,13 +60,14 @@ HttpsFront::HttpsFront(GameService& service, const CertificateFiles& certificate
 HttpsFront::~HttpsFront() {
     Faults.ReplyDelaySeconds = 0;
     server->stop();
-    EndIdleConnections();
+    // A worker would otherwise wait out its connection's keep-alive second, and the game would be slow to quit.
+    watch->EndReading();
     listener.join();
 }
 
 void HttpsFront::Configure() {
     using Outcome = httplib::Server::HandlerResponse;
-    server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(WorkerCount).release(); };
+    server->new_task_queue = [] { return std::make_unique<Workers>(MostWorkers).release(); };
     // Without it, each answer waits some 40 ms for an acknowledgement.
     server->set_tcp_nodelay(true);
     server->set_keep_alive_max_count(SIZE_MAX).set_keep_alive_timeout(1).set_payload_max_length(LargestRequest);
@@ -83,24 +79,27 @@ void HttpsFront::Configure() {
     });
 
     server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        NoteConnection(request);
+        watch->Heard(request.ssl);
         if (request.method == "POST" && request.path == "/User") return Outcome::Unhandled;
-        if (request.method == "GET" || request.method == "HEAD")
+        if (request.method == "GET" || request.method == "HEAD") {
+            const ConnectionWatch::Work work(*watch, request.ssl);
             ServeFile(request.path, response);
-        else
+        } else {
             response.status = StatusNotFound;
+        }
         return Outcome::Handled;
     });
     server->Post("/User", [this](const httplib::Request& request, httplib::Response& response,
                                  const httplib::ContentReader& read) { ServeCommand(request, response, read); });
-    server->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr failure) {
-        response.status = StatusServerFailure;
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& exception) {
-            Log::Error("The local server failed: {}", exception.what());
-        }
-    });
+    server->set_exception_handler(
+        [](const httplib::Request& request, httplib::Response& response, std::exception_ptr failure) {
+            response.status = StatusServerFailure;
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& exception) {
+                Log::Error("The local server could not answer {}: {}", request.path, exception.what());
+            }
+        });
 }
 
 void HttpsFront::ServeCommand(const httplib::Request& request, httplib::Response& response,
@@ -118,6 +117,7 @@ void HttpsFront::ServeCommand(const httplib::Request& request, httplib::Response
     } else if (version != request.get_header_value(Wire::ServerVersionHeader)) {
         response.status = Wire::StatusInvalidServerVersion;
     } else {
+        const ConnectionWatch::Work work(*watch, request.ssl);
         const std::string answer = game.HandleCommand(request.get_header_value(Wire::AuthorizationHeader), body);
         Faults.HoldReply();
         Faults.TakeDrop() ? BreakOff(response) : response.set_content(answer, BinaryType);
@@ -148,18 +148,6 @@ void HttpsFront::ServeCountry(httplib::Response& response) const {
         case CountryLookup::Down: return BreakOff(response);
         case CountryLookup::BadStatus: response.status = StatusServerFailure;
     }
-}
-
-void HttpsFront::NoteConnection(const httplib::Request& request) {
-    const std::lock_guard lock(socketsMutex);
-    sockets.insert(SSL_get_fd(request.ssl));
-}
-
-/// A worker would otherwise wait out its connection's keep-alive second, and the game would be slow to quit.
-void HttpsFront::EndIdleConnections() {
-    const std::lock_guard lock(socketsMutex);
-    for (const int socket : sockets)
-        if (LocalPortOf(socket) == port) shutdown(socket, SHUT_RD);  // The number may have been reused since.
 }
 
 }  // namespace vx::backend

@@ -2,10 +2,9 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
-#include <set>
 #include <thread>
 
+#include "backend/web/ConnectionWatch.h"
 #include "backend/web/Faults.h"
 #include "backend/web/ServerCertificate.h"
 
@@ -36,16 +35,13 @@ private:
     void ServeCommand(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read);
     void ServeFile(const std::string& path, httplib::Response& response);
     void ServeCountry(httplib::Response& response) const;
-    void NoteConnection(const httplib::Request& request);
-    void EndIdleConnections();
 
     GameService& game;
     Path certificateFile;
     std::unique_ptr<httplib::SSLServer> server;
+    std::unique_ptr<ConnectionWatch> watch;
     int listeningSocket = -1;
     int port = 0;
-    std::mutex socketsMutex;
-    std::set<int> sockets;
     std::thread listener;
 };
 

@@ -1,21 +1,36 @@
-/// The server's files: what it refuses to open, and what survives its being killed.
+/// The server's files: what it refuses to open, and what survives its being killed or a full disk.
+#include <sqlite3.h>
+#include <sys/resource.h>
+
 #include <csignal>
 #include <thread>
 
 #include "backend/tls/Certificate.h"
 #include "base/Text.h"
 #include "core/plain/SeededRandom.h"
+#include "server/protocol/Wire.h"
 #include "tests/backend/ServerTest.h"
+#include "tests/support/Shell.h"
 #include "tests/support/Soak.h"
 
 namespace vx::backend {
 namespace {
 
 using std::filesystem::perms;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 using Storage = ServerTest;
+
+/// What SQLite makes of a new file: a header and no tables.
+std::string EmptyDatabase(const Path& file) {
+    sqlite3* sqlite = nullptr;
+    sqlite3_open(file.c_str(), &sqlite);
+    sqlite3_exec(sqlite, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    sqlite3_close(sqlite);
+    return Files::ReadText(file);
+}
 
 TEST_F(Storage, ADatabaseThatCannotBeUsedIsReportedAndLeftAlone) {
     server.reset();
@@ -23,15 +38,39 @@ TEST_F(Storage, ADatabaseThatCannotBeUsedIsReportedAndLeftAlone) {
     Database(DatabaseFile()).Execute("PRAGMA user_version = 999");
     const std::string newer = Files::ReadText(DatabaseFile());
     const std::string overwritten = std::string(sound).replace(8192, 20'000, 20'000, 'x');
+    const test::TempDir elsewhere;
 
     for (const auto& [contents, complaint] : {std::pair{newer, "newer version"},
-                                              {overwritten, "saved progress"},
-                                              {sound.substr(0, sound.size() / 2), "saved progress"},
-                                              {"Not a database at all", "saved progress"}}) {
+                                              {overwritten, "saved progress is damaged"},
+                                              {sound.substr(0, sound.size() / 2), "saved progress is damaged"},
+                                              {"Not a database at all", "saved progress is damaged"},
+                                              {"", "saved progress is damaged"},
+                                              {EmptyDatabase(elsewhere / "new.db"), "saved progress is damaged"}}) {
         Files::Write(DatabaseFile(), contents);
-        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<FileError>(HasSubstr(complaint)));
+        EXPECT_THAT([&] { Restart(); },
+                    ThrowsMessage<FileError>(AllOf(HasSubstr(DatabaseFile().string()), HasSubstr(complaint))));
         EXPECT_TRUE(Files::ReadText(DatabaseFile()) == contents);
     }
+    std::filesystem::remove(DatabaseFile());
+    EXPECT_THAT([&] { Restart(); }, ThrowsMessage<FileError>(HasSubstr("saved progress is missing")));
+    EXPECT_FALSE(std::filesystem::exists(DatabaseFile()));
+}
+
+TEST_F(Storage, AWorldFromBeforeItsNoteIsKeptAndAnEmptyFileWithoutOneIsNew) {
+    const Installation player = Newcomer();
+    server.reset();
+    std::filesystem::remove(Database::NoteOf(DatabaseFile()));
+    Restart();
+    test::WireClient wire = Connect();
+    wire.Secret = player.Wire.Secret;
+    EXPECT_EQ(wire.LogIn().userID, player.Id());
+    EXPECT_TRUE(std::filesystem::exists(Database::NoteOf(DatabaseFile())));
+
+    // As a first start on a full disk leaves it.
+    server.reset();
+    std::filesystem::remove(Database::NoteOf(DatabaseFile()));
+    Files::Write(DatabaseFile(), "");
+    EXPECT_NO_THROW(Restart());
 }
 
 TEST_F(Storage, AWeeksEntryFromAnEarlierFileIsFoundInItsGroup) {
@@ -72,12 +111,18 @@ TEST_F(Storage, TheCertificateIsKeptUntilItNearsItsEnd) {
     EXPECT_NO_THROW(Newcomer());
 }
 
+Path ServerProgram() {
+    return Files::ExecutableFolder() / "vexmoor-server";
+}
+
 /// `vexmoor-server`, which is killed with this object if not before.
 class ServerProcess {
 public:
+    /// It takes a limit on the size of its files for a full disk.
     explicit ServerProcess(const Path& dataFolder) {
-        const Path program = Files::ExecutableFolder() / "vexmoor-server";
-        output = popen(fmt::format("echo $$; exec '{}' --data-dir '{}'", program.string(), dataFolder.string()).c_str(),
+        output = popen(fmt::format("echo $$; trap '' XFSZ; exec '{}' --data-dir '{}' 2>&1", ServerProgram().string(),
+                                   dataFolder.string())
+                           .c_str(),
                        "r");
         process = text::Parse<int>(ReadLine()).value();
         Address = ReadLine();
@@ -88,6 +133,22 @@ public:
         pclose(output);
     }
     void Kill() const { kill(process, SIGKILL); }
+
+    /// As a full disk would, or makes room again.
+    void LimitFileSize(std::optional<rlim_t> bytes) const {
+        rlimit limit{};
+        prlimit(process, RLIMIT_FSIZE, nullptr, &limit);
+        limit.rlim_cur = bytes.value_or(limit.rlim_max);
+        prlimit(process, RLIMIT_FSIZE, &limit, nullptr);
+    }
+
+    /// What it said after its address, until it was killed.
+    std::string KillAndListen() {
+        Kill();
+        std::string said;
+        for (int byte = 0; (byte = std::fgetc(output)) != EOF;) said += static_cast<char>(byte);
+        return said;
+    }
 
     std::string Address;
     Path CertificateFile;
@@ -148,6 +209,74 @@ TEST_F(Storage, AKillLosesNoAnsweredCommandAndDoublesNone) {
         process.Kill();
     }
     ExpectBalancesEqualLedger();
+}
+
+TEST_F(Storage, ALostOrDamagedLogCostsNoMoreThanTheLastSecond) {
+    std::vector<Installation> players(5);
+    std::vector<int32_t> coins;
+    server.reset();
+    {
+        const ServerProcess process(folder.Path());
+        for (Installation& player : players) {
+            player.Wire.Connect(process.Address, process.CertificateFile);
+            player.LogIn();
+            player.Do(ServerCmd::user_convertGoldToCoin, {1});
+        }
+        // Once that long has passed, the next commit has the log copied into the database; the one after it may be
+        // in the log alone.
+        std::this_thread::sleep_for(1100ms);
+        players[0].Do(ServerCmd::user_convertGoldToCoin, {1});
+        for (const Installation& player : players) coins.push_back(player.Held(CurrencyType::Soft));
+        players[0].Do(ServerCmd::user_convertGoldToCoin, {1});
+    }
+
+    const Path log = DatabaseFile().string() + "-wal";
+    const std::string file = Files::ReadText(DatabaseFile()), logged = Files::ReadText(log);
+    for (const auto& [damage, name] : {std::pair{std::optional<std::string>(), "lost"},
+                                       {std::string(32, 'x') + logged.substr(32), "garbled at its head"},
+                                       {logged.substr(0, logged.size() / 2), "cut in half"}}) {
+        server.reset();
+        Files::Write(DatabaseFile(), file);
+        if (damage)
+            Files::Write(log, *damage);
+        else
+            std::filesystem::remove(log);
+        Restart();
+        for (size_t i = 0; i < players.size(); ++i) {
+            players[i].Wire.Connect(server->Address(), server->CertificateFile());
+            EXPECT_EQ(players[i].LogIn().userID, players[i].Id()) << "the log " << name;
+            EXPECT_THAT(players[i].Held(CurrencyType::Soft), testing::AnyOf(coins[i], coins[i] + (i == 0)))
+                << "the log " << name;
+        }
+    }
+}
+
+TEST_F(Storage, AFullDiskIsNamedWhenItFailsACommandOrTheStart) {
+    Installation player;
+    server.reset();
+    {
+        ServerProcess process(folder.Path());
+        player.Wire.Connect(process.Address, process.CertificateFile);
+        player.LogIn();
+        process.LimitFileSize(0);
+        EXPECT_EQ(
+            player.Wire.Post(Wire::EncodeRequest(player.Wire.Build(ServerCmd::user_convertGoldToCoin, {1}))).Status,
+            500);
+        process.LimitFileSize(std::nullopt);
+        player.Do(ServerCmd::user_convertGoldToCoin, {1});
+        EXPECT_THAT(process.KillAndListen(), HasSubstr(DatabaseFile().string() + ": cannot write"));
+    }
+    ExpectBalancesEqualLedger();
+
+    const auto start = [&](const Path& dataFolder) {
+        return test::Shell(
+            fmt::format("trap '' XFSZ; ulimit -f 0; timeout 60 '{}' --data-dir '{}' 2>&1; echo status $?",
+                        ServerProgram().string(), dataFolder.string()));
+    };
+    EXPECT_THAT(start(folder.Path()), AllOf(HasSubstr(": cannot write"), HasSubstr("status 1")));
+    const test::TempDir empty;
+    EXPECT_THAT(start(empty.Path()),
+                AllOf(HasSubstr((empty / "server/game.db").string() + ": cannot write"), HasSubstr("status 1")));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 /// The local server over real HTTPS with its database on the disk, and the client's work on a log-in's answer.
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <thread>
@@ -33,11 +35,13 @@ public:
 
     WireClient RichVeteran() {
         WireClient client;
-        client.Connect(server->Address(), server->CertificateFile());
+        client.Connect(Address(), server->CertificateFile());
         server->Grant(server->MakeVeteran(client.Secret), {.Currencies = {{CurrencyType::Hard, 1'000'000}}});
         client.LogIn();
         return client;
     }
+
+    std::string Address() const { return server->Address(); }
 
     double StartSeconds = 0;
 
@@ -62,6 +66,26 @@ void MeasureThroughput(ScratchServer& server) {
     });
     Report("server_commands_per_s", clientCount * commandsEach / seconds, "1/s");
     Report("server_p99_ms", Percentile(waits, 0.99) * 1000, "ms");
+}
+
+/// Connections that never send a byte, as a scan or a stalled program would leave them, until the server drops them.
+void MeasureLogInAmongIdleConnections(ScratchServer& server) {
+    constexpr int idleCount = 200;
+    const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+    WireClient client = server.RichVeteran();
+    std::vector<double> waits;
+    for (int round = 0; round < 5; ++round) {
+        std::vector<int> idle;
+        for (int i = 0; i < idleCount; ++i) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+            connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            idle.push_back(socket);
+        }
+        waits.push_back(SecondsOf([&] { client.LogIn(); }));
+        for (const int socket : idle) close(socket);
+    }
+    Report("server_login_among_idle_ms", Percentile(waits, 0.5) * 1000, "ms");
 }
 
 /// Gives how long the race's end took.
@@ -98,6 +122,11 @@ const RegisterBench serverBench("server", [] {
     Report("server_first_start_ms", server.StartSeconds * 1000, "ms");
     MeasureThroughput(server);
     MeasureGrowth(server);
+});
+
+const RegisterBench connectionsBench("connections", [] {
+    ScratchServer server;
+    MeasureLogInAmongIdleConnections(server);
 });
 
 const RegisterBench clientBench("client", [] {
