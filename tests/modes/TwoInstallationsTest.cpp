@@ -120,7 +120,8 @@ TEST_F(TwoInstallations, ARunThatCannotBeReplayedIsDrivenByABot) {
     const int64_t first = Install("first");
     const VehicleType car = Me()->GetSelectedVehicle()->Type;
     ASSERT_FALSE(Run(ServerCmd::user_startGame, {ArenaType::Arena1, car, false})->HasError());
-    ASSERT_FALSE(Run(ServerCmd::user_endGame, RaceReport(ArenaType::Arena1, 1, car))->HasError());
+    // Slower than every baked run, so that it is the one nearest to a new player's pace.
+    ASSERT_FALSE(Run(ServerCmd::user_endGame, RaceReport(ArenaType::Arena1, 1, car, {}, 103))->HasError());
 
     Install("second");
     const auto rival = SearchUntilFound(first);
