@@ -1,12 +1,11 @@
 #include "backend/storage/Recordings.h"
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
 
 #include "base/Crypto.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "data/shared/PlaybackRecords.h"
 #include "data/shared/RacePlaybackData.h"
 #include "player/rows/RaceInfoSaveData.h"
 
@@ -16,45 +15,14 @@ namespace {
 constexpr std::string_view BakedFolder = "Recordings/";
 constexpr int RunsKeptPerArena = 5;
 constexpr size_t NameSize = 12;
-/// A stream's records: a 32-bit little-endian time first, and then so many bytes, of floats or not.
-struct StreamLayout {
-    size_t Size;
-    size_t Floats;
-    size_t Fewest;
-};
-constexpr StreamLayout Positions{16, 3, 2}, Rotations{28, 6, 0}, NitroStates{5, 0, 1};
 /// A recording stops at the finish, within a step of its time.
 constexpr float FinishSlack = 0.25f;
-/// No time, coordinate or angle of a real race comes near this; a client replays nothing larger.
-constexpr float LargestValue = 1e6f;
-
-float FloatAt(const std::vector<uint8_t>& stream, size_t offset) {
-    uint32_t bits = 0;
-    for (size_t byte = 0; byte < 4; ++byte) bits |= uint32_t{stream[offset + byte]} << (8 * byte);
-    return std::bit_cast<float>(bits);
-}
-
-/// The time of the stream's last record; none unless it is whole, of values within bounds, and in order.
-std::optional<float> LastTime(const std::vector<uint8_t>& stream, const StreamLayout& layout) {
-    if (stream.size() % layout.Size != 0 || stream.size() / layout.Size < layout.Fewest) return std::nullopt;
-    float last = 0;
-    for (size_t start = 0; start < stream.size(); start += layout.Size) {
-        const float time = FloatAt(stream, start);
-        if (!(time >= last && time <= LargestValue)) return std::nullopt;
-        for (size_t value = 0; value < layout.Floats; ++value)
-            if (!(std::abs(FloatAt(stream, start + 4 + 4 * value)) <= LargestValue)) return std::nullopt;
-        last = time;
-    }
-    return last;
-}
 
 bool CanBeRaced(const RecordedRun& run, std::string_view text) {
     const auto playback = RacePlaybackData::FromJSON(text);
-    if (!playback) return false;
-    const auto positionsEnd = LastTime(playback->positionData, Positions);
+    const auto records = playback ? PlaybackRecords::Read(*playback) : std::nullopt;
     const float seconds = static_cast<float>(run.Time) / RaceInfoSaveData::TimeUnitsPerSecond;
-    return positionsEnd && LastTime(playback->rotationData, Rotations) && LastTime(playback->nitroData, NitroStates) &&
-           *positionsEnd >= seconds - FinishSlack;
+    return records && records->Positions.back().Time >= seconds - FinishSlack;
 }
 
 }  // namespace

@@ -137,8 +137,8 @@ TEST_F(Races, ARecordingThatIsDamagedOrEndsBeforeItsTimeIsNeverOffered) {
     const std::pair<int, std::string> runs[] = {
         {60, "{"},
         {61, RacePlaybackData::ToJSON({.positionData = {1, 2, 3, 4}, .nitroData = {0, 0, 0, 0, 0}})},
-        {62, test::Playback(30)},
-        {75, test::Playback(75)},
+        {62, test::RecordedRun(Arena, 30)},
+        {75, test::RecordedRun(Arena, 75)},
     };
     std::map<std::string, std::string> entries;
     std::vector<std::string> index;

@@ -2,8 +2,6 @@
 
 #include <httplib.h>
 
-#include <bit>
-
 #include "base/Crypto.h"
 #include "data/arenas/ArenaData.h"
 #include "data/arenas/RaceStart.h"
@@ -79,22 +77,6 @@ ServerResponse WireClient::Do(ServerCmd cmd, const CmdParams& arguments) {
     ServerResponse response = Send(cmd, arguments);
     if (response.HasError()) throw std::runtime_error(fmt::format("{} failed: {}", cmd, response.error));
     return response;
-}
-
-std::string Playback(float seconds) {
-    RacePlaybackData playback;
-    const auto add = [](std::vector<uint8_t>& stream, std::initializer_list<float> values) {
-        for (float value : values)
-            for (int shift = 0; shift < 32; shift += 8)
-                stream.push_back(static_cast<uint8_t>(std::bit_cast<uint32_t>(value) >> shift));
-    };
-    for (float time : {0.0f, seconds}) {
-        add(playback.positionData, {time, 1.8f, 0, 100 * time});
-        add(playback.rotationData, {time, 0, 0, 0, 0, 0, 0});
-    }
-    add(playback.nitroData, {0});
-    playback.nitroData.push_back(0);
-    return RacePlaybackData::ToJSON(playback);
 }
 
 std::string RecordedRun(ArenaType arena, float seconds, const ServerMissionSaveDataList& scores) {

@@ -59,7 +59,4 @@ CmdParams RaceReport(ArenaType arena, int place, VehicleType car, const ServerMi
 /// long and as often as the scores tell.
 std::string RecordedRun(ArenaType arena, float seconds, const ServerMissionSaveDataList& scores = {});
 
-/// A recording of a car that rolls straight on for so many seconds: few records, but whole and in order.
-std::string Playback(float seconds);
-
 }  // namespace vx::test
