@@ -1,5 +1,6 @@
 #include "race/AssetLoader.h"
 
+#include "base/ProcessWide.h"
 #include "core/content/AssetManager.h"
 #include "data/arenas/ArenaData.h"
 #include "data/arenas/WorldData.h"
@@ -43,25 +44,46 @@ const Record& RecordOf(Key key) {
     return *record;
 }
 
-/// The showroom's cars and the last race's world make room, unless that world is raced again.
-void MakeRoomFor(const WorldData& world) {
-    static const WorldData* latest = nullptr;
-    AssetManager::ForgetLoadedAssets(std::exchange(latest, &world) == &world ? world.Skybox.AssetBundleName : "");
+struct LastRace {
+    const WorldData* World = nullptr;
+    /// The reading of `Bundle::Asks` once it had loaded.
+    std::uint64_t LoadedAt = 0;
+};
+
+LastRace last;
+[[maybe_unused]] const bool isKept = ProcessWide::OnReset([] { last = {}; });
+
+/// The showroom's cars and the last race's world make room, unless that world is raced again: then its bundle stays,
+/// and so does all that the last race loaded. Gives the reading of `Bundle::Asks` that the loading starts from.
+std::uint64_t MakeRoomFor(const WorldData& world) {
+    if (std::exchange(last.World, &world) == &world)
+        AssetManager::ForgetLoadedAssets(world.Skybox.AssetBundleName, {.After = 0, .UpTo = last.LoadedAt});
+    else
+        AssetManager::ForgetLoadedAssets("");
+    return Bundle::Asks();
+}
+
+/// What the last race loaded and this one did not, makes room too.
+void KeepWhatWasLoaded(const WorldData& world, std::uint64_t loadingFrom) {
+    last.LoadedAt = Bundle::Asks();
+    AssetManager::ForgetLoadedAssets(world.Skybox.AssetBundleName, {.After = loadingFrom, .UpTo = last.LoadedAt});
 }
 
 }  // namespace
 
 void AssetLoader::Init(GameLogicData& data) {
     const auto& arena = RecordOf<ArenaData>(data.ArenaType);
-    LoadWorld(RecordOf<WorldData>(data.WorldType), arena);
+    const auto& world = RecordOf<WorldData>(data.WorldType);
+    const std::uint64_t loadingFrom = MakeRoomFor(world);
+    LoadWorld(world, arena);
     LoadVehicles(data);
     LoadCamera();
     LoadPowerups();
     LoadSounds(arena);
+    KeepWhatWasLoaded(world, loadingFrom);
 }
 
 void AssetLoader::LoadWorld(const WorldData& world, const ArenaData& arena) {
-    MakeRoomFor(world);
     Load(RoadSegments, world.RoadSegments);
     Load(TrafficCars, world.TrafficCars);
     Load(TrafficCarsBig, world.TrafficCarsBig);
