@@ -75,7 +75,7 @@ void AssetLoader::Init(GameLogicData& data) {
     const auto& arena = RecordOf<ArenaData>(data.ArenaType);
     const auto& world = RecordOf<WorldData>(data.WorldType);
     const std::uint64_t loadingFrom = MakeRoomFor(world);
-    LoadWorld(world, arena);
+    LoadWorld(world, arena, data.RoadSegmentIndexes);
     LoadVehicles(data);
     LoadCamera();
     LoadPowerups();
@@ -83,8 +83,12 @@ void AssetLoader::Init(GameLogicData& data) {
     KeepWhatWasLoaded(world, loadingFrom);
 }
 
-void AssetLoader::LoadWorld(const WorldData& world, const ArenaData& arena) {
-    Load(RoadSegments, world.RoadSegments);
+void AssetLoader::LoadWorld(const WorldData& world, const ArenaData& arena, const std::vector<int32_t>& segments) {
+    // Only those that the road is laid from, which a race without scenery has none of.
+    RoadSegments.resize(world.RoadSegments.size());
+    for (const auto index : segments)
+        if (const auto at = static_cast<size_t>(index); !RoadSegments.at(at))
+            Load(RoadSegments[at], world.RoadSegments[at]);
     Load(TrafficCars, world.TrafficCars);
     Load(TrafficCarsBig, world.TrafficCarsBig);
     Load(Barriers, world.Barriers);

@@ -30,6 +30,7 @@ public:
     /// Throws when there can be no race: with no racer's car, no finish line or no camera.
     void Init(GameLogicData& data) override;
 
+    /// The world's, of which only those that the race lays its road from are loaded.
     std::vector<Ref<RoadData>> RoadSegments;
     Ref<vx::CurveData> CurveData;
     Ref<SceneObject> FinishLine;
@@ -49,7 +50,7 @@ public:
     Ref<CameraSetup> Camera;
 
 private:
-    void LoadWorld(const WorldData& world, const ArenaData& arena);
+    void LoadWorld(const WorldData& world, const ArenaData& arena, const std::vector<int32_t>& segments);
     void LoadVehicles(const GameLogicData& data);
     void LoadCamera();
     void LoadPowerups();
