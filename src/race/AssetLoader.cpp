@@ -63,24 +63,23 @@ std::uint64_t MakeRoomFor(const WorldData& world) {
     return Bundle::Asks();
 }
 
-/// What the last race loaded and this one did not, makes room too.
-void KeepWhatWasLoaded(const WorldData& world, std::uint64_t loadingFrom) {
-    last.LoadedAt = Bundle::Asks();
-    AssetManager::ForgetLoadedAssets(world.Skybox.AssetBundleName, {.After = loadingFrom, .UpTo = last.LoadedAt});
-}
-
 }  // namespace
 
 void AssetLoader::Init(GameLogicData& data) {
     const auto& arena = RecordOf<ArenaData>(data.ArenaType);
     const auto& world = RecordOf<WorldData>(data.WorldType);
-    const std::uint64_t loadingFrom = MakeRoomFor(world);
+    loadingFrom = MakeRoomFor(world);
+    worldBundle = world.Skybox.AssetBundleName;
     LoadWorld(world, arena, data.RoadSegmentIndexes);
     LoadVehicles(data);
     LoadCamera();
     LoadPowerups();
     LoadSounds(arena);
-    KeepWhatWasLoaded(world, loadingFrom);
+}
+
+void AssetLoader::LetGoOfTheLastRace() {
+    last.LoadedAt = Bundle::Asks();
+    AssetManager::ForgetLoadedAssets(worldBundle, {.After = loadingFrom, .UpTo = last.LoadedAt});
 }
 
 void AssetLoader::LoadWorld(const WorldData& world, const ArenaData& arena, const std::vector<int32_t>& segments) {
