@@ -22,7 +22,9 @@ constexpr size_t NewestCars = 4;
 constexpr double WidestGap = 0.05;
 /// Seconds of racing spent on a seed and lane to close its gaps, at most, for each second between its quickest run
 /// and the car at full throttle.
-constexpr double FillingPerSecond = 32;
+constexpr double FillingPerSecond = 26;
+/// How much slower than the car at full throttle the slowest runs may be, for the players who are slower still.
+constexpr double SlowerThanFullThrottle = 1.2;
 /// Tries at a gap before the others come first.
 constexpr int MostTries = 6;
 /// Of the runs added to close gaps, those are left out without which no two neighbours would lie further apart.
@@ -145,9 +147,10 @@ public:
             if (gaps.empty()) break;
             const Gap& widest = std::ranges::max(gaps, {}, urgency);
             const int tries = triesOf(widest)++;
-            // A run slower than every gap closes none, so it is given up as soon as it is.
+            // A run slower than every gap closes none, and is given up once it is slower than the slowest players
+            // who are still looked for too.
             const int64_t slowest = TimeOf(runs[std::ranges::max(gaps, {}, &Gap::Quicker).Quicker + 1]);
-            const float giveUp = static_cast<float>(Seconds(slowest) * 1.01);
+            const auto giveUp = static_cast<float>(Seconds(std::max(slowest, floor)) * SlowerThanFullThrottle);
             std::optional<Run> added =
                 Record(lane, Aim(runs, runs[widest.Quicker], runs[widest.Quicker + 1], tries), giveUp);
             spent += added ? Seconds(*added) : giveUp;
