@@ -5,6 +5,7 @@
 #include "base/CosmeticRandom.h"
 #include "base/Log.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/sound/mixer/Mixer.h"
 
 namespace vx {
 
@@ -33,6 +34,8 @@ void CarEngineModel::Initialize(const Ref<EngineSoundFile>& file, float volumeMu
         Log::Error("EngineSound is not specified for the car {}", Owner()->Name());
         return;
     }
+    // Decoding takes longer than setting up the rest of a race, for a sound that no one would hear.
+    if (!Mixer::IsOpen()) return;
     const double start = Clock::RealTime();
     AccelDecelModelFileHeader model;
     try {

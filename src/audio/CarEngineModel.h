@@ -37,7 +37,7 @@ public:
     bool ManualFeedLoad = false;
 
     /// A slow device does without the off-load ramp. A model that is missing or damaged is logged, and all stays
-    /// silent.
+    /// silent. While the mixer is closed, the model is not even read.
     void Initialize(const Ref<EngineSoundFile>& file, float volumeMultiplier, bool isSlowDevice);
 
     float Throttle() const { return engineParams.Throttle; }

@@ -1,4 +1,5 @@
-/// An engine-sound model file as an asset. It is only decoded, and so only found faulty, when an engine is loaded.
+/// An engine-sound model file as an asset. It is only decoded, and so only found faulty, when an engine is loaded
+/// while the mixer is open.
 #pragma once
 
 #include "engine/assets/Bundle.h"

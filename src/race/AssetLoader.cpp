@@ -1,5 +1,6 @@
 #include "race/AssetLoader.h"
 
+#include "base/ProcessWide.h"
 #include "core/content/AssetManager.h"
 #include "data/arenas/ArenaData.h"
 #include "data/arenas/WorldData.h"
@@ -43,26 +44,50 @@ const Record& RecordOf(Key key) {
     return *record;
 }
 
-/// The showroom's cars and the last race's world make room, unless that world is raced again.
-void MakeRoomFor(const WorldData& world) {
-    static const WorldData* latest = nullptr;
-    AssetManager::ForgetLoadedAssets(std::exchange(latest, &world) == &world ? world.Skybox.AssetBundleName : "");
+struct LastRace {
+    const WorldData* World = nullptr;
+    /// The reading of `Bundle::Asks` once it had loaded.
+    std::uint64_t LoadedAt = 0;
+};
+
+LastRace last;
+[[maybe_unused]] const bool isKept = ProcessWide::OnReset([] { last = {}; });
+
+/// The showroom's cars and the last race's world make room, unless that world is raced again: then its bundle stays,
+/// and so does all that the last race loaded. Gives the reading of `Bundle::Asks` that the loading starts from.
+std::uint64_t MakeRoomFor(const WorldData& world) {
+    if (std::exchange(last.World, &world) == &world)
+        AssetManager::ForgetLoadedAssets(world.Skybox.AssetBundleName, {.After = 0, .UpTo = last.LoadedAt});
+    else
+        AssetManager::ForgetLoadedAssets("");
+    return Bundle::Asks();
 }
 
 }  // namespace
 
 void AssetLoader::Init(GameLogicData& data) {
     const auto& arena = RecordOf<ArenaData>(data.ArenaType);
-    LoadWorld(RecordOf<WorldData>(data.WorldType), arena);
+    const auto& world = RecordOf<WorldData>(data.WorldType);
+    loadingFrom = MakeRoomFor(world);
+    worldBundle = world.Skybox.AssetBundleName;
+    LoadWorld(world, arena, data.RoadSegmentIndexes);
     LoadVehicles(data);
     LoadCamera();
     LoadPowerups();
     LoadSounds(arena);
 }
 
-void AssetLoader::LoadWorld(const WorldData& world, const ArenaData& arena) {
-    MakeRoomFor(world);
-    Load(RoadSegments, world.RoadSegments);
+void AssetLoader::LetGoOfTheLastRace() {
+    last.LoadedAt = Bundle::Asks();
+    AssetManager::ForgetLoadedAssets(worldBundle, {.After = loadingFrom, .UpTo = last.LoadedAt});
+}
+
+void AssetLoader::LoadWorld(const WorldData& world, const ArenaData& arena, const std::vector<int32_t>& segments) {
+    // Only those that the road is laid from, which a race without scenery has none of.
+    RoadSegments.resize(world.RoadSegments.size());
+    for (const auto index : segments)
+        if (const auto at = static_cast<size_t>(index); !RoadSegments.at(at))
+            Load(RoadSegments[at], world.RoadSegments[at]);
     Load(TrafficCars, world.TrafficCars);
     Load(TrafficCarsBig, world.TrafficCarsBig);
     Load(Barriers, world.Barriers);

@@ -2,7 +2,9 @@
 /// The objects are templates, to be instantiated; whatever is missing is empty.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "data/client/PowerupData.h"
@@ -29,7 +31,11 @@ class AssetLoader final : public IGameLogicModule {
 public:
     /// Throws when there can be no race: with no racer's car, no finish line or no camera.
     void Init(GameLogicData& data) override;
+    /// Once the other modules have made the race's objects, which may load more: lets go of what the last race
+    /// loaded and this one did not.
+    void LetGoOfTheLastRace();
 
+    /// The world's, of which only those that the race lays its road from are loaded.
     std::vector<Ref<RoadData>> RoadSegments;
     Ref<vx::CurveData> CurveData;
     Ref<SceneObject> FinishLine;
@@ -49,11 +55,15 @@ public:
     Ref<CameraSetup> Camera;
 
 private:
-    void LoadWorld(const WorldData& world, const ArenaData& arena);
+    void LoadWorld(const WorldData& world, const ArenaData& arena, const std::vector<int32_t>& segments);
     void LoadVehicles(const GameLogicData& data);
     void LoadCamera();
     void LoadPowerups();
     void LoadSounds(const ArenaData& arena);
+
+    std::string worldBundle;
+    /// The reading of `Bundle::Asks` before the race loaded anything.
+    std::uint64_t loadingFrom = 0;
 };
 
 }  // namespace vx

@@ -69,6 +69,7 @@ void GameLogicManager::Init(Ref<GameLogicData> data) {
     crashTimers.reserve(gameLogicData->PlaybackDatas.size() + 1);
     slowDownCrashTimers.reserve(gameLogicData->PlaybackDatas.size() + 1);
     for (const auto& module : modules) module->Init(*gameLogicData);
+    loader->LetGoOfTheLastRace();
     Physics::SetAutoStep(false);
     const auto warm = [] {
         for (const auto& object : Scenes::TopObjects()) Rendering::Prewarm(*object);

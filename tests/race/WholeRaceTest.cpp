@@ -129,6 +129,21 @@ TEST_F(WholeRace, RecordedRunReplaysAlongItsPathCrashIncluded) {
     EXPECT_NEAR(Opponent(0).Model->Position().x, path.back().x, 0.1f);
 }
 
+TEST_F(WholeRace, ARaceGivenAFewSecondsStopsThereWithoutAResultAndOneGivenEnoughEndsAsEver) {
+    const RaceSetup setup{.Arena = ArenaType::Arena2, .World = WorldType::TestWorld, .Seed = 4, .Skill = 0.2f};
+    const float time = StandaloneRace::Create(setup)->Run().SaveData->Time;
+
+    const auto stopped = StandaloneRace::Create(setup);
+    EXPECT_EQ(stopped->Run(time - 5), nullptr);
+    EXPECT_FALSE(stopped->IsFinished());
+    EXPECT_NEAR(stopped->Logic().ElapsedIngameTime, time - 5, 0.1f);
+
+    const auto race = StandaloneRace::Create(setup);
+    const VehicleResult* finished = race->Run(time + 5);
+    ASSERT_NE(finished, nullptr);
+    EXPECT_EQ(finished->SaveData->Time, time);
+}
+
 TEST_F(WholeRace, SkillMakesTheAutopilotFasterAndSafer) {
     const auto drive = [](float skill) {
         std::pair<float, int> total;

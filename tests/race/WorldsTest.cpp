@@ -1,6 +1,7 @@
 #include "core/content/AssetManager.h"
 #include "data/arenas/ArenaData.h"
 #include "data/arenas/WorldData.h"
+#include "data/vehicles/VehicleData.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Rendering.h"
@@ -56,6 +57,23 @@ TEST_F(Worlds, RaceInAnotherWorldLetsGoOfTheLastOne) {
     setup.World = WorldType::City;
     race = StandaloneRace::Create(setup);
     EXPECT_FALSE(desertLight.Lock());
+}
+
+TEST_F(Worlds, RaceInTheSameWorldKeepsWhatItLoadsAgainAndLetsGoOfTheRest) {
+    race = StandaloneRace::Create(setup);
+    const WeakRef<TrafficCar> traffic = Module<AssetLoader>().TrafficCars.front();
+    const WeakRef<VehicleLogic> firstCar = Module<AssetLoader>().Vehicles.at(setup.Vehicle);
+    race = nullptr;
+    // As the showroom does between races.
+    const WeakRef<SceneObject> shown =
+        AssetManager::LoadAsset<SceneObject>(VehicleData::GetData(VehicleType::Car_003)->Vehicle_UI);
+    ASSERT_TRUE(shown.Lock());
+
+    setup.Vehicle = VehicleType::Car_002;
+    race = StandaloneRace::Create(setup);
+    EXPECT_EQ(Module<AssetLoader>().TrafficCars.front(), traffic.Lock()) << "the traffic is loaded once";
+    EXPECT_FALSE(firstCar.Lock());
+    EXPECT_FALSE(shown.Lock());
 }
 
 TEST_F(Worlds, CompilesNoShaderOnceTheRaceHasBegun) {

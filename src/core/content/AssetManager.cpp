@@ -108,9 +108,9 @@ bool AssetManager::IsAssetBundleLoaded(const std::string& bundleName) {
     return state.AssetBundles.contains(bundleName);
 }
 
-void AssetManager::ForgetLoadedAssets(const std::string& exceptBundle) {
+void AssetManager::ForgetLoadedAssets(const std::string& exceptBundle, AskedBetween kept) {
     for (const auto& [name, bundle] : state.AssetBundles)
-        if (name != exceptBundle) bundle->ClearCache();
+        if (name != exceptBundle) bundle->ClearCache(kept);
 }
 
 Ref<BundleLoaderJob> AssetManager::LoadAssetBundle(const std::string& bundleName) {

@@ -71,8 +71,9 @@ public:
         }
     }
 
-    /// Lets go of what was loaded from every bundle but the built-in one and the one named. What is in use lives on.
-    static void ForgetLoadedAssets(const std::string& exceptBundle);
+    /// Lets go of what was loaded from every bundle but the built-in one and the one named, unless it was last asked
+    /// for within `kept`. What is in use lives on.
+    static void ForgetLoadedAssets(const std::string& exceptBundle, AskedBetween kept = {});
 
 private:
     static Ref<Object> Load(const AssetData& asset, const std::type_info& type, std::string_view extension,

@@ -15,6 +15,9 @@ struct Registry {
     std::vector<Ref<Bundle>> Added;
 };
 
+/// Never set back, so that a span of asks read before a reset holds none of those after it.
+std::uint64_t asks = 0;
+
 [[clang::no_destroy]] Registry registry;
 [[maybe_unused]] const bool isKept = ProcessWide::OnReset(&Assets::Clear);
 
@@ -122,15 +125,27 @@ AssetFile AssetFile::Resolve(std::string_view reference, std::string_view extens
     return Present(Locate(reference, extension), reference, extension);
 }
 
+void Bundle::ClearCache(AskedBetween kept) {
+    std::erase_if(cache, [&](const auto& entry) { return !kept.Holds(entry.second.Asked); });
+}
+
+std::uint64_t Bundle::Asks() {
+    return asks;
+}
+
 Ref<Object> AssetFile::Cached(const std::type_info& type, Ref<Object> (*load)(const AssetFile&)) const {
     std::pair<std::type_index, std::string> key(type, Path + '#' + Part);
     // An empty entry marks a load that is under way.
     auto [entry, isNew] = Bundle->cache.try_emplace(key);
-    if (!isNew && !entry->second) Fail("refers to itself");
-    if (!isNew) return entry->second;
+    if (!isNew && !entry->second.Asset) Fail("refers to itself");
+    if (!isNew) {
+        entry->second.Asked = ++asks;
+        return entry->second.Asset;
+    }
     try {
         Ref<Object> asset = load(*this);
-        return Bundle->cache[key] = asset;
+        Bundle->cache[key] = {asset, ++asks};
+        return asset;
     } catch (...) {
         Bundle->cache.erase(key);
         throw;

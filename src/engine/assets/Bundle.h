@@ -1,6 +1,7 @@
 /// Content: bundles of files, and the typed assets that are loaded from them once and then shared.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -15,6 +16,13 @@
 namespace vx {
 
 struct AssetFile;
+
+/// The assets last asked for after one reading of `Bundle::Asks` and up to another.
+struct AskedBetween {
+    std::uint64_t After = 0, UpTo = 0;
+
+    bool Holds(std::uint64_t ask) const { return ask > After && ask <= UpTo; }
+};
 
 /// A class becomes an asset by saying which files it is made from, and how. `Load` throws a FileError for a bad file.
 template <class T>
@@ -46,8 +54,11 @@ public:
     /// Empty when this bundle has no such file; a broken one throws.
     template <Asset T>
     Ref<T> Find(std::string_view reference);
-    /// Forgets the loaded assets. Those still in use live on, except the objects of a template that nothing holds.
-    void ClearCache() { cache.clear(); }
+    /// Forgets the loaded assets, but those last asked for within `kept`. Those still in use live on, except the
+    /// objects of a template that nothing holds.
+    void ClearCache(AskedBetween kept = {});
+    /// How often an asset has been asked for, in any bundle: a clock for what `ClearCache` keeps.
+    static std::uint64_t Asks();
 
 private:
     friend struct AssetFile;
@@ -60,7 +71,13 @@ private:
     std::map<std::string_view, std::string_view> pathsByFileName;
     Reader reader;
     std::function<std::optional<SharedBytes>(std::string_view)> mapper;
-    std::map<std::pair<std::type_index, std::string>, Ref<Object>> cache;
+    struct Loaded {
+        /// None while it is being loaded.
+        Ref<Object> Asset;
+        /// The reading of `Asks` when it was last asked for.
+        std::uint64_t Asked = 0;
+    };
+    std::map<std::pair<std::type_index, std::string>, Loaded> cache;
 };
 
 /// One file of a bundle, as a loader sees it. An asset must not keep it, as the bundle keeps the asset.

@@ -26,12 +26,21 @@ void SceneState::Unschedule(Component& component) {
 }
 
 void SceneState::StartNewComponents() {
+    const bool wasStarting = std::exchange(isStarting, true);
     for (size_t i = 0; i < unstarted.size(); ++i) {
         Ref<Component> component = std::move(unstarted[i]);
         if (component && component->running && !std::exchange(component->started, true))
             component->Call(&Component::OnStart);
     }
     unstarted.clear();
+    isStarting = wasStarting;
+}
+
+void SceneState::ForgetDestroyedUnstarted() {
+    for (Ref<Component>& component : unstarted)
+        if (component && !component->IsAlive()) component = nullptr;
+    // While they are being started, each keeps its place.
+    if (!isStarting) std::erase_if(unstarted, [](const Ref<Component>& component) { return !component; });
 }
 
 void SceneState::Run(Component::Pass pass, float deltaTime) {

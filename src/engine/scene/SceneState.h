@@ -16,6 +16,9 @@ public:
     /// Starts the components that have not started yet, then updates all that asked for this pass.
     void Run(Component::Pass pass, float deltaTime);
     void StartNewComponents();
+    /// Lets go of the components that were destroyed before they started, which a scene stepped without frames would
+    /// hold on to for good.
+    void ForgetDestroyedUnstarted();
     void DestroyDoomed();
 
     std::vector<Ref<SceneObject>> TopObjects;
@@ -27,6 +30,7 @@ public:
 
 private:
     std::vector<Ref<Component>> unstarted;
+    bool isStarting = false;
     /// A component that leaves a pass leaves a gap, which the next run closes.
     std::array<std::vector<Component*>, 3> passes;
 };

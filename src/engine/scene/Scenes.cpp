@@ -14,6 +14,7 @@ void DestroyTopObjects(bool sparePersistent) {
     for (const auto& object : state.TopObjects)
         if (!sparePersistent || !object->IsPersistent()) object->Destroy();
     state.DestroyDoomed();
+    state.ForgetDestroyedUnstarted();
 }
 
 }  // namespace

@@ -144,11 +144,18 @@ void StandaloneRace::Frame(float deltaTime) {
 }
 
 const VehicleResult& StandaloneRace::Run() {
+    return *Run(LongestRace);
+}
+
+const VehicleResult* StandaloneRace::Run(float seconds) {
     while (!IsFinished()) {
-        if (logic->ElapsedIngameTime > LongestRace) throw std::runtime_error("The race does not end");
+        if (logic->ElapsedIngameTime > std::min(seconds, LongestRace)) {
+            if (seconds < LongestRace) return nullptr;
+            throw std::runtime_error("The race does not end");
+        }
         Step();
     }
-    return Result();
+    return &Result();
 }
 
 const VehicleResult& StandaloneRace::RunFlatOut() {

@@ -63,6 +63,8 @@ public:
     void Frame(float deltaTime = StepTime);
     /// Steps until the player has finished, and gives the player's result. Throws if that takes absurdly long.
     const VehicleResult& Run();
+    /// The same, unless the race goes on for longer than `seconds`: then it stops there, and there is no result.
+    const VehicleResult* Run(float seconds);
     /// The same holding the gas and nothing else, as a race with no skill: no steering, no brake, no nitro.
     const VehicleResult& RunFlatOut();
     bool IsFinished() const { return logic->State() == GameState::Outro; }

@@ -40,6 +40,23 @@ TEST(Bundle, AReferenceTakesTheNearestFile) {
     EXPECT_EQ(read({}), "built in");
 }
 
+TEST(Bundle, ForgetsWhatWasNotAskedForWithinTheSpanItKeeps) {
+    auto bundle =
+        Bundle::FromMemory("b", {{"early.txt", "1"}, {"again.txt", "2"}, {"late.txt", "3"}, {"via.txt", ">late"}});
+    const Ref<Note> early = bundle->Find<Note>("early"), again = bundle->Find<Note>("again");
+    const Ref<Note> late = bundle->Find<Note>("late");
+    const std::uint64_t mark = Bundle::Asks();
+    EXPECT_EQ(bundle->Find<Note>("again"), again);
+    // Asks for the file that it refers to.
+    bundle->Find<Note>("via");
+    bundle->ClearCache({.After = mark, .UpTo = Bundle::Asks()});
+    EXPECT_NE(bundle->Find<Note>("early"), early);
+    EXPECT_EQ(bundle->Find<Note>("again"), again);
+    EXPECT_EQ(bundle->Find<Note>("late"), late);
+    bundle->ClearCache();
+    EXPECT_NE(bundle->Find<Note>("again"), again);
+}
+
 TEST(Bundle, MissingAndCircularFilesAreErrorsEveryTime) {
     Assets::SetResources(Bundle::FromMemory("resources", {{"a.txt", ">b"}, {"b.txt", ">a"}, {"c.txt", ">gone"}}));
     for (auto [name, message] :

@@ -21,6 +21,7 @@ class Probe : public Component {
 public:
     std::function<void()> WhenUpdated;
     std::function<void()> WhenWoken;
+    std::function<void()> WhenStarted;
 
     void Note(const char* what) { calls += Owner()->Name() + "." + what + " "; }
 
@@ -37,7 +38,10 @@ private:
         if (WhenWoken) WhenWoken();
     }
     void OnEnable() override { Note("enable"); }
-    void OnStart() override { Note("start"); }
+    void OnStart() override {
+        Note("start");
+        if (WhenStarted) WhenStarted();
+    }
     void OnUpdate(float) override {
         Note("update");
         if (WhenUpdated) WhenUpdated();
@@ -169,6 +173,27 @@ TEST(Scene, ALoadSparesOnlyPersistentObjects) {
     EXPECT_FALSE(doomed->IsAlive());
     EXPECT_TRUE(kept->IsActive());
     EXPECT_EQ(Scenes::Find("car")->PathName(), "Menu/car");
+}
+
+TEST(Scene, ALoadFreesWhatItDestroysBeforeItStartedAndStartsTheRest) {
+    Assets::SetResources(Bundle::FromMemory("resources", {}));
+    const auto persistent = [](const char* name) {
+        auto probe = AddProbe(name);
+        probe->Owner()->MakePersistent();
+        return probe;
+    };
+    // As a race that is only stepped, with no frames, leaves its objects unstarted.
+    std::weak_ptr<SceneObject> doomed = AddProbe("doomed")->Owner().Shared();
+    Scenes::Load("Menu");
+    EXPECT_TRUE(doomed.expired());
+
+    persistent("first")->WhenStarted = [] { Scenes::Load("Menu"); };
+    doomed = AddProbe("doomed")->Owner().Shared();
+    persistent("second");
+    TakeCalls();
+    Loop::Step();
+    EXPECT_THAT(TakeCalls(), testing::AllOf(testing::HasSubstr("first.start"), testing::HasSubstr("second.start")));
+    EXPECT_TRUE(doomed.expired());
 }
 
 TEST(Loop, FixedStepsFollowScaledAndCappedTime) {

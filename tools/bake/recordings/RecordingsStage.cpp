@@ -20,10 +20,18 @@ constexpr size_t NewestCars = 4;
 /// On each seed and lane, no two neighbouring times are further apart than this share of the quicker one, from the
 /// quickest run to at least the time of a car held at full throttle, unsteered and without nitro.
 constexpr double WidestGap = 0.05;
-/// Seconds of racing spent on a seed and lane to close its gaps, at most.
-constexpr double FillingSeconds = 700;
+/// Seconds of racing spent on a seed and lane to close its gaps, at most, for each second between its quickest run
+/// and the car at full throttle.
+constexpr double FillingPerSecond = 26;
+/// How much slower than the car at full throttle the slowest runs may be, for the players who are slower still.
+constexpr double SlowerThanFullThrottle = 1.2;
+/// Tries at a gap before the others come first.
+constexpr int MostTries = 6;
+/// Of the runs added to close gaps, those are left out without which no two neighbours would lie further apart.
+constexpr double ThinnedGap = 0.035;
 constexpr int MostStatLevel = 9;
-constexpr int NewcomerLevels = 3;
+/// The slowest of the practised paces, which the newcomers' times are read together with.
+constexpr float SlowestPace = 0.35f;
 /// Runs whose times are closer than this share are as good as one.
 constexpr double SameTime = 0.004;
 
@@ -96,6 +104,8 @@ struct Driver {
     size_t Car = 0;
     int StatLevel = 0;
     int32_t Lapses = 0;
+    /// It was drawn to close a gap, and may be left out again.
+    bool ClosesGap = false;
 };
 
 struct Run {
@@ -114,32 +124,44 @@ public:
         const size_t first = FirstOfNewest(cars);
         for (const Pace& pace : Paces) {
             const auto car = first + std::lround(pace.Car * static_cast<float>(cars.size() - 1 - first));
-            runs.push_back(Record(lane, {.Skill = pace.Skill, .Car = car, .StatLevel = pace.StatLevel}));
+            runs.push_back(*Record(lane, {.Skill = pace.Skill, .Car = car, .StatLevel = pace.StatLevel}));
         }
-        for (float skill : NewcomerSkills) runs.push_back(Record(lane, {.Skill = skill}));
+        for (float skill : NewcomerSkills) runs.push_back(*Record(lane, {.Skill = skill}));
         // A player who only holds the gas leaves a run too, the slowest that the others must reach down to.
-        runs.push_back(Record(lane, {}));
+        runs.push_back(*Record(lane, {}));
         const int64_t floor = runs.back().Recorded.Time;
         index.FlatOut.push_back({seed, lane, floor});
 
-        // The widest gap gets a run, until none is too wide. Each time that the same gap is tried again, the
-        // drivers are drawn between runs further either side of it.
+        // The gap that gets a run is the widest for the time that a run there takes, until none is too wide; one that
+        // resists does not keep the others waiting. The same gap tried again gets drivers drawn more widely.
         std::map<std::pair<int64_t, int64_t>, int> triesAt;
-        for (double spent = 0; spent < FillingSeconds;) {
-            const auto [widest, gap] = WidestGapIn(runs, floor);
-            if (gap <= WidestGap) break;
-            const int tries = triesAt[{runs[widest].Recorded.Time, runs[widest + 1].Recorded.Time}]++;
-            const size_t quicker = widest - std::min<size_t>(widest, tries / 2);
-            const size_t slower = std::min(runs.size() - 1, widest + 1 + (tries + 1) / 2);
-            Run added = Record(lane, Between(runs[quicker].By, runs[slower].By));
-            spent += Seconds(added);
+        const auto triesOf = [&](const Gap& gap) -> int& {
+            return triesAt[{TimeOf(runs[gap.Quicker]), TimeOf(runs[gap.Quicker + 1])}];
+        };
+        const auto urgency = [&](const Gap& gap) {
+            return gap.Width / Seconds(runs[gap.Quicker + 1]) / (triesOf(gap) < MostTries ? 1 : 100);
+        };
+        const double budget = FillingPerSecond * (Seconds(floor) - Seconds(std::ranges::min(runs, {}, TimeOf)));
+        for (double spent = 0; spent < budget;) {
+            const std::vector<Gap> gaps = GapsIn(runs, floor);
+            if (gaps.empty()) break;
+            const Gap& widest = std::ranges::max(gaps, {}, urgency);
+            const int tries = triesOf(widest)++;
+            // A run slower than every gap closes none, and is given up once it is slower than the slowest players
+            // who are still looked for too.
+            const int64_t slowest = TimeOf(runs[std::ranges::max(gaps, {}, &Gap::Quicker).Quicker + 1]);
+            const auto giveUp = static_cast<float>(Seconds(std::max(slowest, floor)) * SlowerThanFullThrottle);
+            std::optional<Run> added =
+                Record(lane, Aim(runs, runs[widest.Quicker], runs[widest.Quicker + 1], tries), giveUp);
+            spent += added ? Seconds(*added) : giveUp;
             // A run as quick as one that there is already adds nothing.
-            if (std::ranges::none_of(runs, [&](const Run& run) {
-                    return std::abs(static_cast<double>(run.Recorded.Time - added.Recorded.Time)) <
-                           SameTime * static_cast<double>(run.Recorded.Time);
+            if (added && std::ranges::none_of(runs, [&](const Run& run) {
+                    return std::abs(static_cast<double>(TimeOf(run) - TimeOf(*added))) <
+                           SameTime * static_cast<double>(TimeOf(run));
                 }))
-                runs.push_back(std::move(added));
+                runs.push_back(std::move(*added));
         }
+        Thin(runs);
         for (Run& run : runs) {
             run.Recorded.Path = fmt::format("runs/{}/{}-{}-{}.json", ToInt(arena.Type), seed, lane, recorded++);
             out.Write(Recordings, run.Recorded.Path, run.Playback);
@@ -148,50 +170,117 @@ public:
     }
 
 private:
-    static double Seconds(const Run& run) {
-        return static_cast<double>(run.Recorded.Time) / RaceInfoSaveData::TimeUnitsPerSecond;
-    }
+    struct Gap {
+        /// Where it begins among the runs by time.
+        size_t Quicker;
+        double Width;
+    };
 
-    /// Of runs that it sorts by time, where the widest gap up to `floor` begins and how wide it is.
-    static std::pair<size_t, double> WidestGapIn(std::vector<Run>& runs, int64_t floor) {
-        std::ranges::sort(runs, {}, [](const Run& run) { return run.Recorded.Time; });
-        std::pair<size_t, double> widest{0, 0};
-        for (size_t i = 0; i + 1 < runs.size() && runs[i].Recorded.Time < floor; ++i) {
-            const double gap =
-                static_cast<double>(runs[i + 1].Recorded.Time) / static_cast<double>(runs[i].Recorded.Time) - 1;
-            if (gap > widest.second) widest = {i, gap};
+    static int64_t TimeOf(const Run& run) { return run.Recorded.Time; }
+
+    static double Seconds(int64_t time) { return static_cast<double>(time) / RaceInfoSaveData::TimeUnitsPerSecond; }
+    static double Seconds(const Run& run) { return Seconds(TimeOf(run)); }
+
+    /// Of runs that it sorts by time, the gaps too wide up to `floor`.
+    static std::vector<Gap> GapsIn(std::vector<Run>& runs, int64_t floor) {
+        std::ranges::sort(runs, {}, TimeOf);
+        std::vector<Gap> gaps;
+        for (size_t i = 0; i + 1 < runs.size() && TimeOf(runs[i]) < floor; ++i) {
+            const double width = static_cast<double>(TimeOf(runs[i + 1])) / static_cast<double>(TimeOf(runs[i])) - 1;
+            if (width > WidestGap) gaps.push_back({i, width});
         }
-        return widest;
+        return gaps;
     }
 
-    /// A driver drawn between two: of a skill, an attention and a power between theirs, in the car and at the level
-    /// whose power is nearest to that, and with lapses of its own.
-    Driver Between(const Driver& quicker, const Driver& slower) {
-        const auto power = [&](size_t car, int level) {
-            return cars[car]->GetVehicleStatValue(StatType::POWER, level);
-        };
-        const auto draw = [&](float a, float b) { return std::lerp(a, b, static_cast<float>(random.NextDouble())); };
-        // The car at full throttle counts as a newcomer who notices nothing.
-        const auto attention = [](const Driver& driver) { return driver.Skill ? driver.Attention : 0; };
-        const float wanted = draw(power(quicker.Car, quicker.StatLevel), power(slower.Car, slower.StatLevel));
-        Driver between{.Skill = Clamp01(draw(quicker.Skill.value_or(0), slower.Skill.value_or(0))),
-                       .Attention = Clamp01(draw(attention(quicker), attention(slower))),
-                       .Car = slower.Car,
-                       .StatLevel = slower.StatLevel,
-                       .Lapses = ++lapses};
-        for (size_t car = std::min(quicker.Car, slower.Car); car <= std::max(quicker.Car, slower.Car); ++car)
+    /// Leaves out the runs, of those added to close gaps, without which no two neighbours would be further apart than
+    /// `ThinnedGap`: the rest still gives every pace runs on either side, in a bundle of a size to download.
+    static void Thin(std::vector<Run>& runs) {
+        std::ranges::sort(runs, {}, TimeOf);
+        std::vector<Run> kept;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            if (runs[i].By.ClosesGap && !kept.empty() && i + 1 < runs.size() &&
+                static_cast<double>(TimeOf(runs[i + 1])) / static_cast<double>(TimeOf(kept.back())) - 1 <= ThinnedGap)
+                continue;
+            kept.push_back(std::move(runs[i]));
+        }
+        runs = std::move(kept);
+    }
+
+    float PowerOf(size_t car, int level) const { return cars[car]->GetVehicleStatValue(StatType::POWER, level); }
+    float PowerOf(const Run& run) const { return PowerOf(run.By.Car, run.By.StatLevel); }
+
+    /// The car and level, among those from car `lowest` to `highest`, whose power is nearest to `wanted`.
+    std::pair<size_t, int> NearestPower(float wanted, size_t lowest, size_t highest) const {
+        std::pair<size_t, int> nearest{lowest, 0};
+        const auto distance = [&](size_t car, int level) { return std::abs(std::log(PowerOf(car, level) / wanted)); };
+        for (size_t car = lowest; car <= highest; ++car)
             for (int level = 0; level <= MostStatLevel; ++level)
-                if (std::abs(power(car, level) - wanted) < std::abs(power(between.Car, between.StatLevel) - wanted))
-                    std::tie(between.Car, between.StatLevel) = std::pair(car, level);
-        // Newcomers come in whatever car they have, hardly upgraded, and crash into a time in steps of a crash.
-        if (*between.Skill < Autopilot::NewcomerSkill) {
-            between.Car = static_cast<size_t>(random.Next(0, static_cast<int32_t>(FirstOfNewest(cars)) + 1));
-            between.StatLevel = random.Next(0, NewcomerLevels);
+                if (distance(car, level) < distance(nearest.first, nearest.second)) nearest = {car, level};
+        return nearest;
+    }
+
+    /// The skill of a newcomer whose time would lie at `time` by the runs of newcomers so far, if they tell.
+    static std::optional<float> NewcomerSkillFor(const std::vector<Run>& runs, double time) {
+        // A straight line through the logarithms of their times by their skills.
+        double count = 0, skills = 0, logs = 0, skillSquares = 0, products = 0;
+        for (const Run& run : runs) {
+            if (!run.By.Skill || *run.By.Skill > SlowestPace) continue;
+            const double skill = *run.By.Skill, log = std::log(Seconds(run));
+            count += 1;
+            skills += skill;
+            logs += log;
+            skillSquares += skill * skill;
+            products += skill * log;
         }
+        const double spread = skillSquares - skills * skills / count;
+        if (count < 3 || spread < 1e-6) return std::nullopt;
+        const double slope = (products - skills * logs / count) / spread;
+        if (slope >= 0) return std::nullopt;
+        return static_cast<float>(skills / count + (std::log(time) - logs / count) / slope);
+    }
+
+    /// A driver who should land between two neighbouring runs: of a skill and attention between theirs, and of a
+    /// power between theirs in a car between theirs. A newcomer's skill is read off the newcomers' times instead,
+    /// and it comes in any of the humblest cars at any level, so that its crashes do not all cost the same.
+    Driver Aim(const std::vector<Run>& runs, const Run& quicker, const Run& slower, int tries) {
+        const auto draw = [&](float a, float b) { return std::lerp(a, b, static_cast<float>(random.NextDouble())); };
+        const float share = tries == 0 ? 0.5f : draw(0, 1);
+        // The car at full throttle counts as a newcomer who notices nothing.
+        const auto skill = [](const Run& run) { return run.By.Skill.value_or(0); };
+        const auto attention = [](const Run& run) { return run.By.Skill ? run.By.Attention : 0; };
+        Driver between{.Skill = std::lerp(skill(quicker), skill(slower), share),
+                       .Attention = std::lerp(attention(quicker), attention(slower), share),
+                       .Lapses = ++lapses,
+                       .ClosesGap = true};
+        if (*between.Skill < Autopilot::NewcomerSkill) {
+            // Down to where the newcomers who notice all the traffic end, and past them towards the car at full
+            // throttle by noticing less.
+            const double time = std::sqrt(Seconds(quicker) * Seconds(slower));
+            const auto read = NewcomerSkillFor(runs, time);
+            if (read && *read > 0 && attention(quicker) >= 1) {
+                between.Skill = *read + draw(-0.03f, 0.03f);
+                between.Attention = 1;
+            }
+            between.Skill = std::clamp(*between.Skill, 0.0f, Autopilot::NewcomerSkill - 0.01f);
+            // Near the neighbours' power, among the humblest cars, at any level.
+            const auto [lowest, highest] = std::minmax(PowerOf(quicker), PowerOf(slower));
+            const float wanted = std::exp(draw(std::log(lowest / 2), std::log(highest * 2)));
+            between.Car = NearestPower(wanted, 0, FirstOfNewest(cars)).first;
+            between.StatLevel = random.Next(0, MostStatLevel + 1);
+            return between;
+        }
+        // A practised driver's time follows its power: the first tries keep the lapses of a neighbour, so that they
+        // differ from it in power alone, and later ones are drawn across a wider span of power.
+        const float widening = tries < 2 ? 1 : 1.3f;
+        const float quickest = PowerOf(quicker) * widening, slowest = PowerOf(slower) / widening;
+        const float wanted = std::exp(std::lerp(std::log(quickest), std::log(slowest), share));
+        std::tie(between.Car, between.StatLevel) = NearestPower(wanted, 0, cars.size() - 1);
+        if (tries < 2) between.Lapses = (tries == 0 ? quicker : slower).By.Lapses;
         return between;
     }
 
-    Run Record(int lane, const Driver& driver) {
+    /// The run of a driver, unless it is still racing after `giveUp` seconds.
+    std::optional<Run> Record(int lane, const Driver& driver, float giveUp = std::numeric_limits<float>::max()) {
         const RaceSetup setup{
             .Arena = arena.Type,
             .HasScenery = false,
@@ -203,17 +292,19 @@ private:
             .AutopilotSeed = driver.Lapses ? std::optional(seed ^ lane ^ (driver.Lapses << 8)) : std::nullopt,
             .Attention = driver.Attention};
         const auto race = StandaloneRace::Create(setup);
-        const RaceInfoSaveData& run = *(driver.Skill ? race->Run() : race->RunFlatOut()).SaveData;
-        return {driver,
-                {.Arena = ToInt(arena.Type),
-                 .Seed = seed,
-                 .Lane = run.LaneIndex,
-                 .Skill = driver.Skill.value_or(-1),
-                 .Vehicle = ToInt(setup.Vehicle),
-                 .StatLevel = setup.StatLevel,
-                 .Time = static_cast<int64_t>(run.Time * RaceInfoSaveData::TimeUnitsPerSecond),
-                 .Path = {}},
-                *run.Data};
+        const VehicleResult* result = driver.Skill ? race->Run(giveUp) : &race->RunFlatOut();
+        if (!result) return std::nullopt;
+        const RaceInfoSaveData& run = *result->SaveData;
+        return Run{driver,
+                   {.Arena = ToInt(arena.Type),
+                    .Seed = seed,
+                    .Lane = run.LaneIndex,
+                    .Skill = driver.Skill.value_or(-1),
+                    .Vehicle = ToInt(setup.Vehicle),
+                    .StatLevel = setup.StatLevel,
+                    .Time = static_cast<int64_t>(run.Time * RaceInfoSaveData::TimeUnitsPerSecond),
+                    .Path = {}},
+                   *run.Data};
     }
 
     const ArenaData& arena;
