@@ -347,9 +347,11 @@ void PlanRecordings(Plan& plan) {
 }
 
 const RegisterStage stage({.Name = "recordings",
-                           .Code = {"tools/bake/recordings", "src/engine/physics", "src/race/GameLogicManager.cpp",
-                                    "src/race/autopilot", "src/race/playback", "src/race/powerups", "src/race/traffic",
-                                    "src/race/vehicles", "src/player/rows/VehicleSaveData.cpp"},
+                           .Code = {"tools/bake/recordings", "src/engine/physics", "src/engine/scene",
+                                    "src/engine/assets", "src/core/content", "src/race/AssetLoader.cpp",
+                                    "src/race/GameLogicManager.cpp", "src/race/autopilot", "src/race/playback",
+                                    "src/race/powerups", "src/race/traffic", "src/race/vehicles",
+                                    "src/player/rows/VehicleSaveData.cpp"},
                            .MakePlan = PlanRecordings,
                            .NeedsBundles = true});
 
