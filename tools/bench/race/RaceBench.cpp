@@ -30,13 +30,14 @@ constexpr int Worlds = 12, WorldFrames = 900;
 /// What the frames cost whatever else the machine does: the processor's time in all threads, and what was drawn.
 struct Work {
     double CpuSeconds = 0;
+    double GameThreadSeconds = 0;
     double Draws = 0;
     double Triangles = 0;
 };
 
-double CpuSeconds() {
+double CpuSeconds(int who = RUSAGE_SELF) {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
@@ -58,13 +59,18 @@ std::vector<double> TimeFrames(int arena, int quality, int frames = Frames, Work
 
     std::vector<double> seconds(frames);
     Work total;
-    const double cpuAtStart = CpuSeconds();
+    const double cpuAtStart = CpuSeconds(), gameThreadAtStart = CpuSeconds(RUSAGE_THREAD);
     for (double& frame : seconds) {
         frame = SecondsOf([&] { driver.Step(); });
         total.Draws += Gpu::Drawn().Draws;
         total.Triangles += Gpu::Drawn().Triangles;
     }
-    if (work) *work = {(CpuSeconds() - cpuAtStart) / frames, total.Draws / frames, total.Triangles / frames};
+    if (work) {
+        *work = {.CpuSeconds = (CpuSeconds() - cpuAtStart) / frames,
+                 .GameThreadSeconds = (CpuSeconds(RUSAGE_THREAD) - gameThreadAtStart) / frames,
+                 .Draws = total.Draws / frames,
+                 .Triangles = total.Triangles / frames};
+    }
     if (GameLogicManager::Instance()->State() != GameState::Ingame) throw std::runtime_error("the race ended too soon");
     return seconds;
 }
@@ -83,14 +89,24 @@ const RegisterBench low("race", [] {
     // As in a player's first race, the driver has kept none of its shaders from an earlier run, so that the longest
     // frame shows whatever the race's warming missed and the driver had to finish when it first appeared.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
-    const std::vector<double> frames = TimeFrames(HeaviestArena, LowQuality);
+    Work work;
+    const std::vector<double> frames = TimeFrames(HeaviestArena, LowQuality, Frames, &work);
     Report("race_fps_low", FramesPerSecond(frames), "fps");
     Report("race_p99_ms", Percentile(frames, 0.99) * 1000, "ms");
     Report("race_longest_frame_ms", std::ranges::max(frames) * 1000, "ms");
+    Report("race_cpu_ms_low", work.CpuSeconds * 1000, "ms");
+    Report("race_game_thread_ms_low", work.GameThreadSeconds * 1000, "ms");
+    Report("race_draws_low", work.Draws, "");
+    Report("race_triangles_low", work.Triangles, "");
 });
 
 const RegisterBench high("race", [] {
-    Report("race_fps_high", FramesPerSecond(TimeFrames(HeaviestArena, HighQuality)), "fps");
+    Work work;
+    Report("race_fps_high", FramesPerSecond(TimeFrames(HeaviestArena, HighQuality, Frames, &work)), "fps");
+    Report("race_cpu_ms_high", work.CpuSeconds * 1000, "ms");
+    Report("race_game_thread_ms_high", work.GameThreadSeconds * 1000, "ms");
+    Report("race_draws_high", work.Draws, "");
+    Report("race_triangles_high", work.Triangles, "");
     Report("race_rss_mib", PeakMebibytes(), "MiB");
 });
 
