@@ -22,11 +22,11 @@ constexpr size_t NewestCars = 4;
 constexpr double WidestGap = 0.05;
 /// Seconds of racing spent on a seed and lane to close its gaps, at most, for each second between its quickest run
 /// and the car at full throttle.
-constexpr double FillingPerSecond = 26;
+constexpr double FillingPerSecond = 30;
 /// How much slower than the car at full throttle the slowest runs may be, for the players who are slower still.
 constexpr double SlowerThanFullThrottle = 1.2;
 /// Tries at a gap before the others come first.
-constexpr int MostTries = 6;
+constexpr int MostTries = 12;
 /// Of the runs added to close gaps, those are left out without which no two neighbours would lie further apart.
 constexpr double ThinnedGap = 0.035;
 constexpr int MostStatLevel = 9;
@@ -132,15 +132,13 @@ public:
         const int64_t floor = runs.back().Recorded.Time;
         index.FlatOut.push_back({seed, lane, floor});
 
-        // The gap that gets a run is the widest for the time that a run there takes, until none is too wide; one that
-        // resists does not keep the others waiting. The same gap tried again gets drivers drawn more widely.
+        // The widest gap gets a run, until none is too wide, but one that resists does not keep the others waiting.
+        // The same gap tried again gets drivers drawn more widely.
         std::map<std::pair<int64_t, int64_t>, int> triesAt;
         const auto triesOf = [&](const Gap& gap) -> int& {
             return triesAt[{TimeOf(runs[gap.Quicker]), TimeOf(runs[gap.Quicker + 1])}];
         };
-        const auto urgency = [&](const Gap& gap) {
-            return gap.Width / Seconds(runs[gap.Quicker + 1]) / (triesOf(gap) < MostTries ? 1 : 100);
-        };
+        const auto urgency = [&](const Gap& gap) { return gap.Width / (triesOf(gap) < MostTries ? 1 : 100); };
         const double budget = FillingPerSecond * (Seconds(floor) - Seconds(std::ranges::min(runs, {}, TimeOf)));
         for (double spent = 0; spent < budget;) {
             const std::vector<Gap> gaps = GapsIn(runs, floor);
