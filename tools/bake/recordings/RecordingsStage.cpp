@@ -44,8 +44,8 @@ struct Pace {
 };
 /// From a newcomer who crashes often to a practised driver in a car upgraded in full, so that whatever a player's
 /// times, some runs on each seed and lane come close to them.
-constexpr std::array Paces{Pace{0.35f, 0, 0},    Pace{0.5f, 1, 0.2f}, Pace{0.5f, 3, 0.4f}, Pace{0.65f, 5, 0.6f},
-                           Pace{0.65f, 7, 0.8f}, Pace{0.65f, 8, 1},   Pace{0.8f, 9, 1}};
+constexpr std::array Paces{Pace{SlowestPace, 0, 0}, Pace{0.5f, 1, 0.2f}, Pace{0.5f, 3, 0.4f}, Pace{0.65f, 5, 0.6f},
+                           Pace{0.65f, 7, 0.8f},    Pace{0.65f, 8, 1},   Pace{0.8f, 9, 1}};
 /// Players who have just come, in the humblest car that the arena lets in, at level 0.
 constexpr std::array NewcomerSkills{0.1f, 0.2f};
 
