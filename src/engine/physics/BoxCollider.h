@@ -45,6 +45,10 @@ private:
         /// What it was worked out from.
         uint64_t Stamp = 0;
         Vec3 Center, Size;
+        /// What the box's axes were worked out from, if they have been, and how far they reach along the world's.
+        bool HasAxes = false;
+        Quat Rotation;
+        Vec3 Extents, Reach;
     };
 
     const Placed& Place() const;

@@ -31,8 +31,12 @@ OrientedBox OrientedBox::From(Vec3 center, Vec3 extents, Quat rotation) {
 }
 
 Bounds OrientedBox::AlignedBounds() const {
-    Vec3 reach(Reach(*this, Axis::Right), Reach(*this, Axis::Up), Reach(*this, Axis::Forward));
+    const Vec3 reach = AlignedReach();
     return {Center - reach, Center + reach};
+}
+
+Vec3 OrientedBox::AlignedReach() const {
+    return {Reach(*this, Axis::Right), Reach(*this, Axis::Up), Reach(*this, Axis::Forward)};
 }
 
 Vec3 OrientedBox::ClosestPoint(Vec3 point) const {

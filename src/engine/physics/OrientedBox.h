@@ -16,6 +16,8 @@ struct OrientedBox {
     static OrientedBox From(Vec3 center, Vec3 extents, Quat rotation);
 
     Bounds AlignedBounds() const;
+    /// Half the size of `AlignedBounds`, which the axes and extents decide alone.
+    Vec3 AlignedReach() const;
     Vec3 ClosestPoint(Vec3 point) const;
     /// Touching counts.
     bool Overlaps(const OrientedBox& other) const { return TouchedOnTheWay(other, {}); }

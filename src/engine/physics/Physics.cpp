@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <cstring>
+
 #include "base/Log.h"
 #include "base/ProcessWide.h"
 #include "engine/scene/ComponentType.h"
@@ -166,6 +168,11 @@ private:
 
 namespace {
 
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 [[maybe_unused]] const bool hooked = [] {
     Loop::On(Loop::Phase::Physics).Add([] {
         if (PhysicsWorld::Instance().AutoStep) Physics::Step();
@@ -180,13 +187,22 @@ VX_COMPONENT(BoxCollider);
 const BoxCollider::Placed& BoxCollider::Place() const {
     const SceneObject& object = *Owner();
     const uint64_t stamp = object.PlaceStamp();
-    if (stamp != world.Stamp || Center != world.Center || Size != world.Size) {
-        world.Box = OrientedBox::From(object.TransformPoint(Center), Size * object.Scale() * 0.5f, object.Rotation());
-        world.Bounds = world.Box.AlignedBounds();
-        world.Stamp = stamp;
-        world.Center = Center;
-        world.Size = Size;
+    if (stamp == world.Stamp && Center == world.Center && Size == world.Size) return world;
+    const Vec3 center = object.TransformPoint(Center), extents = Size * object.Scale() * 0.5f;
+    const Quat rotation = object.Rotation();
+    // A box that has only moved keeps its axes and their reach. The sign of a zero counts, as the axes carry it on.
+    if (!world.HasAxes || !SameBits(rotation, world.Rotation) || !SameBits(extents, world.Extents)) {
+        world.Box = OrientedBox::From(center, extents, rotation);
+        world.Reach = world.Box.AlignedReach();
+        world.HasAxes = true;
+        world.Rotation = rotation;
+        world.Extents = extents;
     }
+    world.Box.Center = center;
+    world.Bounds = {center - world.Reach, center + world.Reach};
+    world.Stamp = stamp;
+    world.Center = Center;
+    world.Size = Size;
     return world;
 }
 

@@ -42,7 +42,7 @@ Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& p
 SceneObject::~SceneObject() {
     for (const auto& child : children) {
         child->parent = nullptr;
-        child->MarkMoved();
+        child->MarkTurned();
     }
 }
 
@@ -128,7 +128,7 @@ std::vector<Ref<SceneObject>>* SceneObject::Siblings() const {
 void SceneObject::Detach() {
     if (auto* siblings = Siblings()) std::erase(*siblings, this);
     isTop = false;
-    MarkMoved();
+    MarkTurned();
     if (SceneObject* former = std::exchange(parent, nullptr)) former->NotifyChildrenChanged();
 }
 
@@ -140,7 +140,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& newParent) {
     parent = target.Get();
     isTop = !parent;
     Siblings()->push_back(kept);
-    MarkMoved();
+    MarkTurned();
     if (parent && !parent->IsAlive()) Destroy();
 
     bool wasActive = active;
@@ -211,17 +211,20 @@ Ref<SceneObject> SceneObject::FindDescendant(std::string_view wanted) const {
 
 void SceneObject::SetLocalPosition(Vec3 value) {
     localPosition = value;
+    movedItself = true;
     MarkMoved();
 }
 
 void SceneObject::SetLocalRotation(Quat value) {
     localRotation = Normalized(value);
-    MarkMoved();
+    movedItself = true;
+    MarkTurned();
 }
 
 void SceneObject::SetLocalScale(Vec3 value) {
     localScale = value;
-    MarkMoved();
+    movedItself = true;
+    MarkTurned();
 }
 
 void SceneObject::SetPosition(Vec3 value) {
@@ -238,16 +241,22 @@ void SceneObject::SetPositionAndRotation(Vec3 position, Quat rotation) {
 }
 
 void SceneObject::MarkMoved() {
-    if (moved && turned) return;  // Then all under it are marked already.
-    moved = turned = true;
+    if (moved) return;  // Then all under it are marked already.
+    moved = true;
     for (const auto& child : children) child->MarkMoved();
+}
+
+void SceneObject::MarkTurned() {
+    if (moved && turned) return;
+    moved = turned = true;
+    for (const auto& child : children) child->MarkTurned();
 }
 
 const SceneObject::Placement& SceneObject::Placed() const {
     static uint64_t lastStamp = 0;
     if (!std::exchange(moved, false)) return world;
-    world.LocalToWorld = Trs(localPosition, localRotation, localScale);
-    if (parent) world.LocalToWorld = parent->Placed().LocalToWorld * world.LocalToWorld;
+    if (std::exchange(movedItself, false)) world.Local = Trs(localPosition, localRotation, localScale);
+    world.LocalToWorld = parent ? parent->Placed().LocalToWorld * world.Local : world.Local;
     world.Stamp = ++lastStamp;
     return world;
 }

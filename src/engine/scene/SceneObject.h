@@ -150,6 +150,9 @@ private:
         uint64_t Stamp = 0;
         Quat Rotation;
         Vec3 Scale{1};
+        /// The object's own transform as a matrix, kept until the object itself moves, so that a move of the objects
+        /// above it costs only the products.
+        Mat4 Local;
     };
 
     template <class T>
@@ -165,7 +168,10 @@ private:
     void RefreshActivity();
     void SpreadActivity(std::vector<Ref<Component>>& affected);
     void Bury();
+    /// Marks the matrix of `world` out of date, here and under here: a move leaves rotations and scales alone.
     void MarkMoved();
+    /// Marks the rotation and scale as well, as a turn, a new scale or a new parent does.
+    void MarkTurned();
     const Placement& Placed() const;
     const Placement& Turned() const;
     void NotifyChildrenChanged();
@@ -183,6 +189,8 @@ private:
     /// object under this one.
     mutable bool moved = true;
     mutable bool turned = true;
+    /// Whether `world.Local` is out of date.
+    mutable bool movedItself = true;
     int layer = 0;
     Life life = Life::Alive;
     bool activeSelf = true;
