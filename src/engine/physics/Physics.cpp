@@ -1,6 +1,6 @@
 #include "engine/physics/Physics.h"
 
-#include <cstring>
+#include <bit>
 
 #include "base/Log.h"
 #include "base/ProcessWide.h"
@@ -170,7 +170,9 @@ namespace {
 
 template <class T>
 bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    for (int i = 0; i < T::length(); ++i)
+        if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
+    return true;
 }
 
 [[maybe_unused]] const bool hooked = [] {

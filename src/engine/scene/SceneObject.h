@@ -144,15 +144,16 @@ private:
     friend class Component;
     enum class Life : uint8_t { Alive, Doomed, Dying, Destroyed };
     /// The transform in world space, kept until this object or one above it moves. The rotation and scale are
-    /// worked out apart from the matrix, as many ask for only the one or the other.
+    /// worked out apart from the matrix, as many ask for only the one or the other. The matrices are aligned as those
+    /// that they are worked out in, so that they are copied in whole rows, and read back as soon as they are written.
     struct Placement {
-        Mat4 LocalToWorld;
+        alignas(16) Mat4 LocalToWorld;
         uint64_t Stamp = 0;
         Quat Rotation;
         Vec3 Scale{1};
         /// The object's own transform as a matrix, kept until the object itself moves, so that a move of the objects
         /// above it costs only the products.
-        Mat4 Local;
+        alignas(16) Mat4 Local;
     };
 
     template <class T>
