@@ -256,7 +256,13 @@ const SceneObject::Placement& SceneObject::Placed() const {
     static uint64_t lastStamp = 0;
     if (!std::exchange(moved, false)) return world;
     if (std::exchange(movedItself, false)) world.Local = Trs(localPosition, localRotation, localScale);
-    world.LocalToWorld = parent ? parent->Placed().LocalToWorld * world.Local : world.Local;
+    if (parent) {
+        const Mat4& above = parent->Placed().LocalToWorld;
+        // Worked out in place: the product is the most frequent in a race, and a call would pass it through memory.
+        [[clang::always_inline]] world.LocalToWorld = above * world.Local;
+    } else {
+        world.LocalToWorld = world.Local;
+    }
     world.Stamp = ++lastStamp;
     return world;
 }
