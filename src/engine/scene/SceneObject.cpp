@@ -27,7 +27,9 @@ Vec3 DivideOrKeep(Vec3 value, Vec3 divisor) {
 Vec3 ToLocalSpace(const SceneObject* space, Vec3 world) {
     if (!space) return world;
     Vec3 offset = ToLocalSpace(space->Parent(), world) - space->LocalPosition();
-    return DivideOrKeep(Inverse(space->LocalRotation()) * offset, space->LocalScale());
+    // The conjugate is the inverse of a rotation of length 1, and is worked out here rather than in a call, as every
+    // move of an object with a parent comes this way.
+    return DivideOrKeep(glm::conjugate(space->LocalRotation()) * offset, space->LocalScale());
 }
 
 }  // namespace
