@@ -127,6 +127,12 @@ TEST(Queries, SeeABoxWhereItsParentHasSinceMovedIt) {
     parent->SetLocalScale(Vec3(2));
     EXPECT_EQ(hits({13.8f, 0, 0}), 1u);
     EXPECT_EQ(hits({14.3f, 0, 0}), 0u);
+    // A move alone, and then a turn alone.
+    parent->SetPosition({20, 0, 0});
+    EXPECT_EQ(hits({23.8f, 0, 0}), 1u);
+    parent->SetRotation({});
+    EXPECT_EQ(hits({23.8f, 0, 0}), 0u);
+    EXPECT_EQ(hits({20, 0, 3.8f}), 1u);
 }
 
 }  // namespace

@@ -150,6 +150,16 @@ TEST(Scene, TransformsFollowTheirParents) {
     EXPECT_THROW(parent->SetParent(SceneObject::Create("", parent)), std::logic_error);
 }
 
+TEST(Scene, ATurnReachesWhatAMoveHasAlreadyMarked) {
+    auto top = SceneObject::Create(), middle = SceneObject::Create("", top), bottom = SceneObject::Create("", middle);
+    bottom->SetLocalPosition({0, 0, 1});
+    ExpectNear(bottom->Forward(), Axis::Forward);
+    top->SetLocalPosition({5, 0, 0});
+    middle->SetLocalRotation(Euler(0, 90, 0));
+    ExpectNear(bottom->Forward(), Axis::Right);
+    ExpectNear(bottom->Position(), {6, 0, 0});
+}
+
 TEST(Scene, SiblingsCanBeReordered) {
     auto parent = SceneObject::Create();
     for (const char* name : {"a", "b", "c", "d"}) SceneObject::Create(name, parent);
