@@ -20,15 +20,15 @@ constexpr size_t NewestCars = 4;
 /// On each seed and lane, no two neighbouring times are further apart than this share of the quicker one, from the
 /// quickest run to at least the time of a car held at full throttle, unsteered and without nitro.
 constexpr double WidestGap = 0.05;
-/// Seconds of racing spent on a seed and lane to close its gaps, at most, for each second between its quickest run
-/// and the car at full throttle.
-constexpr double FillingPerSecond = 30;
+/// Seconds of racing that a seed's lanes share to close their gaps, at most, for each second between a lane's quickest
+/// run and its car at full throttle.
+constexpr double FillingPerSecond = 35;
 /// How much slower than the car at full throttle the slowest runs may be, for the players who are slower still.
 constexpr double SlowerThanFullThrottle = 1.2;
 /// Tries at a gap before the others come first.
 constexpr int MostTries = 12;
 /// Of the runs added to close gaps, those are left out without which no two neighbours would lie further apart.
-constexpr double ThinnedGap = 0.035;
+constexpr double ThinnedGap = 0.04;
 constexpr int MostStatLevel = 9;
 /// The slowest of the practised paces, which the newcomers' times are read together with.
 constexpr float SlowestPace = 0.35f;
@@ -119,51 +119,34 @@ public:
     SeedRecorder(const ArenaData& arena, int32_t seed, Output& out)
         : arena(arena), seed(seed), out(out), cars(CarsFor(arena)), random(seed) {}
 
-    void RecordLane(int lane, RunIndex& index) {
-        std::vector<Run> runs;
-        const size_t first = FirstOfNewest(cars);
-        for (const Pace& pace : Paces) {
-            const auto car = first + std::lround(pace.Car * static_cast<float>(cars.size() - 1 - first));
-            runs.push_back(*Record(lane, {.Skill = pace.Skill, .Car = car, .StatLevel = pace.StatLevel}));
+    /// Every lane's runs, the lanes sharing the racing that closes their gaps.
+    void RecordLanes(int lanes, RunIndex& index) {
+        std::vector<Lane> all;
+        double budget = 0;
+        for (int lane = 0; lane < lanes; ++lane) {
+            const Lane& started = all.emplace_back(StartLane(lane));
+            index.FlatOut.push_back({seed, lane, started.Floor});
+            budget += FillingPerSecond * (Seconds(started.Floor) - Seconds(started.Runs.front()));
         }
-        for (float skill : NewcomerSkills) runs.push_back(*Record(lane, {.Skill = skill}));
-        // A player who only holds the gas leaves a run too, the slowest that the others must reach down to.
-        runs.push_back(*Record(lane, {}));
-        const int64_t floor = runs.back().Recorded.Time;
-        index.FlatOut.push_back({seed, lane, floor});
-
-        // The widest gap gets a run, until none is too wide, but one that resists does not keep the others waiting.
+        // The lane with the widest gap gets a run, until no gap is too wide, so that the racing goes where the runs
+        // are sparsest; in that lane the widest gap gets it, but one that resists does not keep the others waiting.
         // The same gap tried again gets drivers drawn more widely.
-        std::map<std::pair<int64_t, int64_t>, int> triesAt;
-        const auto triesOf = [&](const Gap& gap) -> int& {
-            return triesAt[{TimeOf(runs[gap.Quicker]), TimeOf(runs[gap.Quicker + 1])}];
-        };
-        const auto urgency = [&](const Gap& gap) { return gap.Width / (triesOf(gap) < MostTries ? 1 : 100); };
-        const double budget = FillingPerSecond * (Seconds(floor) - Seconds(std::ranges::min(runs, {}, TimeOf)));
         for (double spent = 0; spent < budget;) {
-            const std::vector<Gap> gaps = GapsIn(runs, floor);
-            if (gaps.empty()) break;
-            const Gap& widest = std::ranges::max(gaps, {}, urgency);
-            const int tries = triesOf(widest)++;
-            // A run slower than every gap closes none, and is given up once it is slower than the slowest players
-            // who are still looked for too.
-            const int64_t slowest = TimeOf(runs[std::ranges::max(gaps, {}, &Gap::Quicker).Quicker + 1]);
-            const auto giveUp = static_cast<float>(Seconds(std::max(slowest, floor)) * SlowerThanFullThrottle);
-            std::optional<Run> added =
-                Record(lane, Aim(runs, runs[widest.Quicker], runs[widest.Quicker + 1], tries), giveUp);
-            spent += added ? Seconds(*added) : giveUp;
-            // A run as quick as one that there is already adds nothing.
-            if (added && std::ranges::none_of(runs, [&](const Run& run) {
-                    return std::abs(static_cast<double>(TimeOf(run) - TimeOf(*added))) <
-                           SameTime * static_cast<double>(TimeOf(run));
-                }))
-                runs.push_back(std::move(*added));
+            Lane* sparsest = nullptr;
+            double widest = 0;
+            for (Lane& lane : all)
+                if (const double its = lane.Widest(); its > widest) std::tie(sparsest, widest) = std::pair(&lane, its);
+            if (!sparsest) break;
+            spent += Fill(*sparsest);
         }
-        Thin(runs);
-        for (Run& run : runs) {
-            run.Recorded.Path = fmt::format("runs/{}/{}-{}-{}.json", ToInt(arena.Type), seed, lane, recorded++);
-            out.Write(Recordings, run.Recorded.Path, run.Playback);
-            index.Runs.push_back(std::move(run.Recorded));
+        for (Lane& lane : all) {
+            Thin(lane.Runs);
+            for (Run& run : lane.Runs) {
+                run.Recorded.Path =
+                    fmt::format("runs/{}/{}-{}-{}.json", ToInt(arena.Type), seed, lane.Index, recorded++);
+                out.Write(Recordings, run.Recorded.Path, run.Playback);
+                index.Runs.push_back(std::move(run.Recorded));
+            }
         }
     }
 
@@ -175,6 +158,62 @@ private:
     };
 
     static int64_t TimeOf(const Run& run) { return run.Recorded.Time; }
+
+    /// A lane's runs by time, down to `Floor`, the time of the car at full throttle.
+    struct Lane {
+        int Index;
+        std::vector<Run> Runs;
+        int64_t Floor;
+        /// How often each gap, by the times on either side, has been tried.
+        std::map<std::pair<int64_t, int64_t>, int> TriesAt;
+
+        int& TriesOf(const Gap& gap) { return TriesAt[{TimeOf(Runs[gap.Quicker]), TimeOf(Runs[gap.Quicker + 1])}]; }
+        double UrgencyOf(const Gap& gap) { return gap.Width / (TriesOf(gap) < MostTries ? 1 : 100); }
+
+        /// The width of its widest gap, if that is too wide, or else 0.
+        double Widest() {
+            const std::vector<Gap> gaps = GapsIn(Runs, Floor);
+            return gaps.empty() ? 0 : std::ranges::max(gaps, {}, &Gap::Width).Width;
+        }
+    };
+
+    /// A lane with the runs of every pace, the newcomers and the car at full throttle.
+    Lane StartLane(int lane) {
+        std::vector<Run> runs;
+        const size_t first = FirstOfNewest(cars);
+        for (const Pace& pace : Paces) {
+            const auto car = first + std::lround(pace.Car * static_cast<float>(cars.size() - 1 - first));
+            runs.push_back(*Record(lane, {.Skill = pace.Skill, .Car = car, .StatLevel = pace.StatLevel}));
+        }
+        for (float skill : NewcomerSkills) runs.push_back(*Record(lane, {.Skill = skill}));
+        // A player who only holds the gas leaves a run too, the slowest that the others must reach down to.
+        runs.push_back(*Record(lane, {}));
+        const int64_t floor = runs.back().Recorded.Time;
+        std::ranges::sort(runs, {}, TimeOf);
+        return {lane, std::move(runs), floor, {}};
+    }
+
+    /// Races a driver drawn for one of the lane's gaps, and gives the seconds raced.
+    double Fill(Lane& lane) {
+        std::vector<Run>& runs = lane.Runs;
+        const std::vector<Gap> gaps = GapsIn(runs, lane.Floor);
+        const Gap& widest = std::ranges::max(gaps, {}, [&](const Gap& gap) { return lane.UrgencyOf(gap); });
+        const int tries = lane.TriesOf(widest)++;
+        // A run slower than every gap closes none, and is given up once it is slower than the slowest players who
+        // are still looked for too.
+        const int64_t slowest = TimeOf(runs[std::ranges::max(gaps, {}, &Gap::Quicker).Quicker + 1]);
+        const auto giveUp = static_cast<float>(Seconds(std::max(slowest, lane.Floor)) * SlowerThanFullThrottle);
+        std::optional<Run> added =
+            Record(lane.Index, Aim(runs, runs[widest.Quicker], runs[widest.Quicker + 1], tries), giveUp);
+        const double spent = added ? Seconds(*added) : giveUp;
+        // A run as quick as one that there is already adds nothing.
+        if (added && std::ranges::none_of(runs, [&](const Run& run) {
+                return std::abs(static_cast<double>(TimeOf(run) - TimeOf(*added))) <
+                       SameTime * static_cast<double>(TimeOf(run));
+            }))
+            runs.push_back(std::move(*added));
+        return spent;
+    }
 
     static double Seconds(int64_t time) { return static_cast<double>(time) / RaceInfoSaveData::TimeUnitsPerSecond; }
     static double Seconds(const Run& run) { return Seconds(TimeOf(run)); }
@@ -326,7 +365,7 @@ void RecordSeed(ArenaType type, size_t seedIndex, Output& out) {
     const int32_t seed = arena->Seeds[seedIndex];
     SeedRecorder recorder(*arena, seed, out);
     RunIndex index;
-    for (int lane = 0; lane < std::ssize(arena->LanesDatas); ++lane) recorder.RecordLane(lane, index);
+    recorder.RecordLanes(static_cast<int>(arena->LanesDatas.size()), index);
     out.Write(Recordings, fmt::format("index/{}-{}.json", ToInt(type), seed), ToJson(index));
 }
 
