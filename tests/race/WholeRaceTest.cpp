@@ -162,5 +162,28 @@ TEST_F(WholeRace, SkillMakesTheAutopilotFasterAndSafer) {
     EXPECT_LE(expertCrashes, 2);
 }
 
+/// Each driver, practised or new, races a dozen seeds without an aim and then aiming at the middle of those times.
+TEST_F(WholeRace, AutopilotsWithAnAimFinishNearerItThanWithout) {
+    for (const float skill : {0.6f, 0.15f}) {
+        const auto race = [&](int32_t seed, std::optional<float> aim) {
+            const auto run = StandaloneRace::Create(
+                {.Arena = ArenaType::Arena6, .World = WorldType::TestWorld, .Seed = seed, .Skill = skill});
+            if (aim) run->Driver()->AimAt(*aim);
+            return run->Run().SaveData->Time;
+        };
+        std::vector<float> own;
+        for (int32_t seed = 1; seed <= 12; ++seed) own.push_back(race(seed, {}));
+        std::vector<float> sorted = own;
+        std::ranges::sort(sorted);
+        const float aim = sorted[sorted.size() / 2];
+        float unaimed = 0, aimed = 0;
+        for (int32_t seed = 1; seed <= 12; ++seed) {
+            unaimed += std::abs(own[seed - 1] - aim);
+            aimed += std::abs(race(seed, aim) - aim);
+        }
+        EXPECT_LT(aimed, unaimed * 0.75f) << "skill " << skill;
+    }
+}
+
 }  // namespace
 }  // namespace vx::test

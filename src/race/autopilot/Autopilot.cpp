@@ -28,6 +28,8 @@ constexpr float HalfLength = 2.2f;
 /// Traffic that cannot be avoided is braked for from this many seconds away.
 constexpr float BrakingTime = 1;
 constexpr float LiftMargin = 6;
+/// The share of the top speed above which it lifts off at the most.
+constexpr float FlatOut = 1.05f;
 /// What a newcomer has on top of the least skilled of the others, in full: the seconds that it takes to act on a
 /// thought, the seconds that it sees less far and thinks longer, the metres by which it may think a gap wider, and
 /// the lapses a second.
@@ -38,6 +40,15 @@ constexpr float NewcomerMisjudgement = 1.2f;
 constexpr float NewcomerLapses = 0.35f;
 /// After a crash a newcomer finds the gas again within so many seconds.
 constexpr float NewcomerRestart = 2.5f;
+/// A practised driver ahead of its aim by a share of it lifts off at a speed lower by so many times that share, down
+/// to this share of the speed where it would lift off anyway, and one behind it later, up to flat out.
+constexpr float PacingGain = 8;
+constexpr float SlowestPacing = 0.8f;
+/// A newcomer ahead of its aim by a share of it lapses more often by so many times that share, and one behind it less
+/// often, down to never.
+constexpr float LapseGain = 40;
+/// The share of the way from which a driver with an aim measures its pace.
+constexpr float PaceFrom = 0.05f;
 
 }  // namespace
 
@@ -108,11 +119,17 @@ Autopilot::Controls Autopilot::Decide(float deltaTime) {
     if (!race || race->State() != GameState::Ingame || vehicles->GetPlayerController()->IsCrash) {
         untilNextThought = 0;
         pending.reset();
-        if (inexperience > 0 && race && vehicles->GetPlayerController()->IsCrash)
-            untilGas = inexperience * NewcomerRestart * static_cast<float>(random.NextDouble());
+        if (inexperience > 0 && race && vehicles->GetPlayerController()->IsCrash) {
+            const float longest = inexperience * NewcomerRestart;
+            untilGas = longest * static_cast<float>(random.NextDouble());
+            // With an aim it takes as long as it is ahead of it.
+            if (aim) untilGas = std::clamp(Ahead(), 0.0f, longest);
+        }
         return {};
     }
     const PlayerVehicleController& player = *vehicles->GetPlayerController();
+    if (aim && !paceFrom && vehicles->GetProgress(0) >= PaceFrom)
+        paceFrom = {race->ElapsedIngameTime, vehicles->GetProgress(0)};
 
     bool fireNitro = false;
     untilNextThought -= deltaTime;
@@ -131,7 +148,9 @@ Autopilot::Controls Autopilot::Decide(float deltaTime) {
         }
 
         untilNextThought = Lerp(0.35f, 0.1f, skill) + inexperience * NewcomerThought;
-        const float lapsesPerSecond = 0.12f * (1 - skill) * (1 - skill) + inexperience * NewcomerLapses;
+        // A newcomer ahead of its aim grows careless, and one behind it takes care.
+        const float carelessness = aim && inexperience > 0 ? std::max(1 + LapseGain * Ahead() / *aim, 0.0f) : 1;
+        const float lapsesPerSecond = 0.12f * (1 - skill) * (1 - skill) + inexperience * NewcomerLapses * carelessness;
         if (!mustBrake && random.NextDouble() < lapsesPerSecond * untilNextThought)
             untilNextThought = DrawBetween(random, 1.5f, 3);
     }
@@ -235,15 +254,33 @@ Autopilot::Outlook Autopilot::Judge(const Swerve& swerve) const {
 }
 
 bool Autopilot::WantsGas(const PlayerVehicleController& player) {
-    // A newcomer keeps the gas down.
-    const float cruisingSpeed = player.TopSpeed() * Lerp(Lerp(0.8f, 1.05f, skill), 1.05f, inexperience);
+    // A newcomer keeps the gas down, whatever its aim.
+    float cruisingShare = Lerp(Lerp(0.8f, FlatOut, skill), FlatOut, inexperience);
+    if (aim && inexperience < 1) {
+        const float practice = 1 - inexperience;
+        cruisingShare = std::clamp(cruisingShare * (1 - PacingGain * practice * Ahead() / *aim),
+                                   cruisingShare * Lerp(1, SlowestPacing, practice), FlatOut);
+    }
+    const float cruisingSpeed = player.TopSpeed() * cruisingShare;
     isLifting = player.Speed > cruisingSpeed - (isLifting ? LiftMargin : 0);
     return !mustBrake && !isLifting && untilGas <= 0;
+}
+
+float Autopilot::Ahead() const {
+    if (!aim) return 0;
+    const float progress = GameLogicManager::GetModule<VehicleManager>()->GetProgress(0);
+    const float elapsed = GameLogicManager::Instance()->ElapsedIngameTime;
+    // The start, where it gets up to speed, tells nothing of its pace.
+    if (!paceFrom || progress <= paceFrom->second) return 0;
+    const auto [since, from] = *paceFrom;
+    return *aim - (elapsed + (1 - progress) * (elapsed - since) / (progress - from));
 }
 
 bool Autopilot::WantsNitro(const PlayerVehicleController& player) const {
     // A newcomer waits for a full tank, and then fires it wherever it is.
     const float share = Lerp(Lerp(0.75f, 0.35f, skill), 1.0f, inexperience);
+    // Ahead of its aim, a driver more practised than new keeps it.
+    if (aim && inexperience <= 0.5f && Ahead() > 0) return false;
     return (isRoadClear || inexperience > 0.5f) && player.NitroState == 0 &&
            player.NitroDuration >= player.NitroMaxDuration * share;
 }

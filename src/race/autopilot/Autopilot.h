@@ -40,6 +40,12 @@ public:
 
     /// What to hold during the next step of the running race; nothing unless the player is driving.
     Controls Decide(float deltaTime);
+    /// Paces itself to finish in about so many seconds, as far as a driver of its skill would, by where it would
+    /// finish at its pace so far: a practised driver lifts off sooner and keeps its nitro while it is ahead of that
+    /// time, and lifts off later while it is behind; a newcomer, who keeps the gas down and fires the nitro as before,
+    /// has more lapses and takes longer to collect itself after a crash while it is ahead, and fewer lapses while it
+    /// is behind. Between the two, it does some of both.
+    void AimAt(float seconds) { aim = seconds; }
 
 private:
     class Swerve;
@@ -63,11 +69,16 @@ private:
     Outlook Judge(const Swerve& swerve) const;
     bool WantsGas(const PlayerVehicleController& player);
     bool WantsNitro(const PlayerVehicleController& player) const;
+    /// The seconds by which it is ahead of its aim, by its pace since it got going; none without an aim.
+    float Ahead() const;
 
     float skill;
     /// How much of a newcomer it is, from 0 to 1.
     float inexperience;
     float attention;
+    std::optional<float> aim;
+    /// When and where its pace is measured from: the seconds raced and the share of the way.
+    std::optional<std::pair<float, float>> paceFrom;
     uint32_t seed;
     SeededRandom random;
     /// What a newcomer thinks the gaps wider than they are at the moment, in metres.

@@ -71,6 +71,8 @@ public:
 
     GameLogicManager& Logic() const { return *logic; }
     PlayerVehicleController& Player() const { return *player; }
+    /// The autopilot that drives, if one does.
+    Autopilot* Driver() { return autopilot ? &*autopilot : nullptr; }
     VehicleLogic& PlayerCar() const { return *playerCar; }
     /// What has happened to the player so far.
     const Tally& Counts() const { return tally; }

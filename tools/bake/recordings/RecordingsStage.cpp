@@ -27,6 +27,9 @@ constexpr double FillingPerSecond = 35;
 constexpr double SlowerThanFullThrottle = 1.2;
 /// Tries at a gap before the others come first.
 constexpr int MostTries = 12;
+/// A driver drawn for a gap paces itself to a time in it, and its skill, attention and power are drawn this share of
+/// the way from its quicker neighbour's towards that time, since it slows down further than it speeds up.
+constexpr float DrawnShare = 0.5f;
 /// Of the runs added to close gaps, those are left out without which no two neighbours would lie further apart.
 constexpr double ThinnedGap = 0.04;
 constexpr int MostStatLevel = 9;
@@ -106,6 +109,8 @@ struct Driver {
     int32_t Lapses = 0;
     /// It was drawn to close a gap, and may be left out again.
     bool ClosesGap = false;
+    /// The time that it paces itself to, in seconds, if any.
+    std::optional<float> Aim;
 };
 
 struct Run {
@@ -128,14 +133,15 @@ public:
             index.FlatOut.push_back({seed, lane, started.Floor});
             budget += FillingPerSecond * (Seconds(started.Floor) - Seconds(started.Runs.front()));
         }
-        // The lane with the widest gap gets a run, until no gap is too wide, so that the racing goes where the runs
-        // are sparsest; in that lane the widest gap gets it, but one that resists does not keep the others waiting.
-        // The same gap tried again gets drivers drawn more widely.
+        // The lane with the most urgent gap gets a run, until no gap is too wide, so that the racing goes where the
+        // runs are sparsest: the widest gap is the most urgent, but one that resists keeps neither the other gaps of
+        // its lane waiting nor the other lanes. The same gap tried again gets drivers drawn more widely.
         for (double spent = 0; spent < budget;) {
             Lane* sparsest = nullptr;
-            double widest = 0;
+            double urgency = 0;
             for (Lane& lane : all)
-                if (const double its = lane.Widest(); its > widest) std::tie(sparsest, widest) = std::pair(&lane, its);
+                if (const double its = lane.MostUrgent(); its > urgency)
+                    std::tie(sparsest, urgency) = std::pair(&lane, its);
             if (!sparsest) break;
             spent += Fill(*sparsest);
         }
@@ -170,10 +176,11 @@ private:
         int& TriesOf(const Gap& gap) { return TriesAt[{TimeOf(Runs[gap.Quicker]), TimeOf(Runs[gap.Quicker + 1])}]; }
         double UrgencyOf(const Gap& gap) { return gap.Width / (TriesOf(gap) < MostTries ? 1 : 100); }
 
-        /// The width of its widest gap, if that is too wide, or else 0.
-        double Widest() {
-            const std::vector<Gap> gaps = GapsIn(Runs, Floor);
-            return gaps.empty() ? 0 : std::ranges::max(gaps, {}, &Gap::Width).Width;
+        /// The urgency of its most urgent gap, if one is too wide, or else 0.
+        double MostUrgent() {
+            double most = 0;
+            for (const Gap& gap : GapsIn(Runs, Floor)) most = std::max(most, UrgencyOf(gap));
+            return most;
         }
     };
 
@@ -276,24 +283,27 @@ private:
         return static_cast<float>(skills / count + (std::log(time) - logs / count) / slope);
     }
 
-    /// A driver who should land between two neighbouring runs: of a skill and attention between theirs, and of a
-    /// power between theirs in a car between theirs. A newcomer's skill is read off the newcomers' times instead,
-    /// and it comes in any of the humblest cars at any level, so that its crashes do not all cost the same.
+    /// A driver who should land between two neighbouring runs, and paces itself to a time between theirs, the middle
+    /// at the first try and anywhere in the middle half after: of a skill and attention between theirs, and of a power
+    /// between theirs in a car between theirs. A newcomer's skill is read off the newcomers' times for that time
+    /// instead, and it comes in any of the humblest cars at any level, so that its crashes do not all cost the same.
     Driver Aim(const std::vector<Run>& runs, const Run& quicker, const Run& slower, int tries) {
         const auto draw = [&](float a, float b) { return std::lerp(a, b, static_cast<float>(random.NextDouble())); };
-        const float share = tries == 0 ? 0.5f : draw(0, 1);
+        const float aimedShare = tries == 0 ? 0.5f : draw(0.25f, 0.75f);
+        const double aim = std::exp(std::lerp(std::log(Seconds(quicker)), std::log(Seconds(slower)), aimedShare));
+        const float share = aimedShare * DrawnShare;
         // The car at full throttle counts as a newcomer who notices nothing.
         const auto skill = [](const Run& run) { return run.By.Skill.value_or(0); };
         const auto attention = [](const Run& run) { return run.By.Skill ? run.By.Attention : 0; };
         Driver between{.Skill = std::lerp(skill(quicker), skill(slower), share),
                        .Attention = std::lerp(attention(quicker), attention(slower), share),
                        .Lapses = ++lapses,
-                       .ClosesGap = true};
+                       .ClosesGap = true,
+                       .Aim = static_cast<float>(aim)};
         if (*between.Skill < Autopilot::NewcomerSkill) {
             // Down to where the newcomers who notice all the traffic end, and past them towards the car at full
             // throttle by noticing less.
-            const double time = std::sqrt(Seconds(quicker) * Seconds(slower));
-            const auto read = NewcomerSkillFor(runs, time);
+            const auto read = NewcomerSkillFor(runs, aim);
             if (read && *read > 0 && attention(quicker) >= 1) {
                 between.Skill = *read + draw(-0.03f, 0.03f);
                 between.Attention = 1;
@@ -329,6 +339,7 @@ private:
             .AutopilotSeed = driver.Lapses ? std::optional(seed ^ lane ^ (driver.Lapses << 8)) : std::nullopt,
             .Attention = driver.Attention};
         const auto race = StandaloneRace::Create(setup);
+        if (driver.Aim) race->Driver()->AimAt(*driver.Aim);
         const VehicleResult* result = driver.Skill ? race->Run(giveUp) : &race->RunFlatOut();
         if (!result) return std::nullopt;
         const RaceInfoSaveData& run = *result->SaveData;
