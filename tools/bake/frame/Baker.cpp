@@ -119,7 +119,7 @@ private:
         const auto writeTheNext = [&] {
             for (size_t index = next++; index < pending.size(); index = next++) {
                 try {
-                    WriteBundle(pending[index].first, *pending[index].second);
+                    WriteBundle(pending[index].first, *pending[index].second, options.Workers);
                 } catch (...) {
                     const std::scoped_lock lock(mutex);
                     if (!failure) failure = std::current_exception();

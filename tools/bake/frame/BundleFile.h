@@ -8,7 +8,8 @@
 namespace vx::bake {
 
 /// `entries` gives for each entry the file that holds its bytes. Those files are named by their contents, so a bundle
-/// that was made from the same ones is left as it is.
-void WriteBundle(const Path& bundle, const std::map<std::string, Path>& entries);
+/// that was made from the same ones is left as it is. A large bundle is packed on up to `threads` threads, to the same
+/// entries as on one.
+void WriteBundle(const Path& bundle, const std::map<std::string, Path>& entries, unsigned threads = 1);
 
 }  // namespace vx::bake

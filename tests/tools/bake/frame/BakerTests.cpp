@@ -3,6 +3,7 @@
 #include "base/Archive.h"
 #include "tests/support/TestSupport.h"
 #include "tools/bake/frame/Baker.h"
+#include "tools/bake/frame/BundleFile.h"
 
 namespace vx::bake {
 namespace {
@@ -59,6 +60,42 @@ TEST_F(BakerTest, AFailedJobOrALooseReferenceFailsEveryBakeUntilItIsMended) {
     EXPECT_THAT(log.Text(), testing::HasSubstr("a.txt: nothing makes :c.txt"));
     Files::Write(Folder / "content/signs/a.txt", "see b.txt");
     EXPECT_TRUE(BakeSigns());
+}
+
+/// Enough entries for several threads, some of them packed and some stored.
+struct BundleTest : testing::Test {
+    BundleTest() {
+        for (int i = 0; i < 300; ++i) {
+            const Path file = Folder / "entries" / std::to_string(i);
+            Files::Write(file, "{\"run\": " + std::to_string(i) + ", \"times\": [" + std::string(i, '7') + "]}");
+            Entries[(i % 10 == 0 ? "shots/" + std::to_string(i) + ".png" : "runs/" + std::to_string(i) + ".json")] =
+                file;
+        }
+    }
+
+    bool LeftParts() const {
+        return std::ranges::any_of(std::filesystem::directory_iterator(Folder.Path()), [](const auto& file) {
+            return file.path().string().find(".part") != std::string::npos;
+        });
+    }
+
+    test::TempDir Folder;
+    std::map<std::string, Path> Entries;
+};
+
+TEST_F(BundleTest, PackedOnSeveralThreadsHasTheBytesOfOnePackedOnOne) {
+    WriteBundle(Folder / "one.zip", Entries, 1);
+    WriteBundle(Folder / "many.zip", Entries, 5);
+    EXPECT_EQ(Files::ReadBytes(Folder / "many.zip"), Files::ReadBytes(Folder / "one.zip"));
+    EXPECT_EQ(Archive(Folder / "many.zip").ReadText("runs/299.json"), Files::ReadText(Entries["runs/299.json"]));
+    EXPECT_FALSE(LeftParts());
+}
+
+TEST_F(BundleTest, AnEntryThatCannotBeReadFailsItAndLeavesNoPartsBehind) {
+    Entries["runs/missing.json"] = Folder / "entries/missing";
+    EXPECT_ANY_THROW(WriteBundle(Folder / "many.zip", Entries, 5));
+    EXPECT_FALSE(std::filesystem::exists(Folder / "many.zip"));
+    EXPECT_FALSE(LeftParts());
 }
 
 }  // namespace
