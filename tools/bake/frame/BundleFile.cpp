@@ -40,7 +40,7 @@ bool HasStamp(const Path& bundle, const std::string& stamp) {
     return comment && comment == stamp;
 }
 
-/// Only models and JSON are packed: pictures and sounds are compressed already, and the rest is small.
+/// Adds the bytes of `source`, which it takes over, packed with `method` unless they are packed with it already.
 bool AddEntry(zip_t* zip, const std::string& entry, zip_source_t* source, zip_int32_t method) {
     const zip_int64_t index = source ? zip_file_add(zip, entry.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0 && source) zip_source_free(source);
@@ -49,6 +49,7 @@ bool AddEntry(zip_t* zip, const std::string& entry, zip_source_t* source, zip_in
            zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, PlainFileMode << 16) == 0;
 }
 
+/// Only models and JSON are packed: pictures and sounds are compressed already, and the rest is small.
 bool AddEntry(zip_t* zip, const std::string& entry, const Path& file) {
     const zip_int32_t method = entry.ends_with(".glb") || entry.ends_with(".json") ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
     return AddEntry(zip, entry, zip_source_file(zip, file.c_str(), 0, 0), method);
