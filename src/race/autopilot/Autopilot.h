@@ -41,10 +41,10 @@ public:
     /// What to hold during the next step of the running race; nothing unless the player is driving.
     Controls Decide(float deltaTime);
     /// Paces itself to finish in about so many seconds, as far as a driver of its skill would, by where it would
-    /// finish at its pace so far: a practised driver lifts off sooner and keeps its nitro while it is ahead of that
-    /// time, and lifts off later while it is behind; a newcomer, who keeps the gas down and fires the nitro as before,
-    /// has more lapses and takes longer to collect itself after a crash while it is ahead, and fewer lapses while it
-    /// is behind. Between the two, it does some of both.
+    /// finish at its pace since the first twentieth of the way: a practised driver lifts off sooner and keeps its nitro
+    /// while it is ahead of that time, and lifts off later while it is behind; a newcomer, who keeps the gas down and
+    /// fires the nitro as before, has more lapses and takes longer to collect itself after a crash while it is ahead,
+    /// and fewer lapses while it is behind. Between the two, it does some of both.
     void AimAt(float seconds) { aim = seconds; }
 
 private:

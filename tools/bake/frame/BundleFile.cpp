@@ -128,10 +128,11 @@ void WriteBundle(const Path& bundle, const std::map<std::string, Path>& entries,
 
     create_directories(bundle.parent_path());
     // Declared first, as the bundle reads from them until it is closed.
-    Parts parts(bundle, std::clamp<size_t>(entries.size() / EntriesAPart, 1, std::max(threads, 1u)));
+    const size_t count = std::min<size_t>(entries.size() / EntriesAPart, threads);
+    Parts parts(bundle, count > 1 ? count : 0);
     Zip zip = Open(bundle, ZIP_CREATE | ZIP_TRUNCATE);
     if (!zip) throw FileError(bundle, "cannot be written");
-    if (parts.Count() > 1) {
+    if (parts.Count() > 0) {
         parts.Pack(zip.get(), bundle, {entries.begin(), entries.end()});
     } else {
         for (const auto& [entry, file] : entries)
