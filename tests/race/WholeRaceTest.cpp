@@ -162,26 +162,33 @@ TEST_F(WholeRace, SkillMakesTheAutopilotFasterAndSafer) {
     EXPECT_LE(expertCrashes, 2);
 }
 
-/// Each driver, practised or new, races a dozen seeds without an aim and then aiming at the middle of those times.
+/// Each driver, practised or new, races a dozen seeds without an aim, and then aiming at the middle of those times
+/// from the start, and a practised one from half the way too. Most land far nearer it, though a crash still costs
+/// what it costs.
 TEST_F(WholeRace, AutopilotsWithAnAimFinishNearerItThanWithout) {
-    for (const float skill : {0.6f, 0.15f}) {
+    const auto median = [](std::vector<float> values) {
+        std::ranges::nth_element(values, values.begin() + values.size() / 2);
+        return values[values.size() / 2];
+    };
+    for (const auto [skill, from] : {std::pair(0.6f, 0.0f), {0.15f, 0.0f}, {0.6f, 0.5f}}) {
         const auto race = [&](int32_t seed, std::optional<float> aim) {
             const auto run = StandaloneRace::Create(
                 {.Arena = ArenaType::Arena6, .World = WorldType::TestWorld, .Seed = seed, .Skill = skill});
-            if (aim) run->Driver()->AimAt(*aim);
+            if (aim) {
+                EXPECT_TRUE(run->RunTo(from));
+                run->Driver()->AimAt(*aim);
+            }
             return run->Run().SaveData->Time;
         };
         std::vector<float> own;
         for (int32_t seed = 1; seed <= 12; ++seed) own.push_back(race(seed, {}));
-        std::vector<float> sorted = own;
-        std::ranges::sort(sorted);
-        const float aim = sorted[sorted.size() / 2];
-        float unaimed = 0, aimed = 0;
+        const float aim = median(own);
+        std::vector<float> unaimed, aimed;
         for (int32_t seed = 1; seed <= 12; ++seed) {
-            unaimed += std::abs(own[seed - 1] - aim);
-            aimed += std::abs(race(seed, aim) - aim);
+            unaimed.push_back(std::abs(own[seed - 1] - aim));
+            aimed.push_back(std::abs(race(seed, aim) - aim));
         }
-        EXPECT_LT(aimed, unaimed * 0.75f) << "skill " << skill;
+        EXPECT_LT(median(aimed), median(unaimed) * 0.5f) << "skill " << skill << " from " << from;
     }
 }
 

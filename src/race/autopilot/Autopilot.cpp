@@ -38,17 +38,22 @@ constexpr float NewcomerHorizon = 0.9f;
 constexpr float NewcomerThought = 0.2f;
 constexpr float NewcomerMisjudgement = 1.2f;
 constexpr float NewcomerLapses = 0.35f;
-/// After a crash a newcomer finds the gas again within so many seconds.
+/// After a crash a newcomer finds the gas again within so many seconds; a driver with an aim takes as many as it is
+/// ahead of it instead, up to the second.
 constexpr float NewcomerRestart = 2.5f;
+constexpr float AimedRestart = 8;
 /// A practised driver ahead of its aim by a share of it lifts off at a speed lower by so many times that share, down
 /// to this share of the speed where it would lift off anyway, and one behind it later, up to flat out.
 constexpr float PacingGain = 8;
-constexpr float SlowestPacing = 0.8f;
-/// A newcomer ahead of its aim by a share of it lapses more often by so many times that share, and one behind it less
-/// often, down to never.
-constexpr float LapseGain = 40;
-/// The share of the way from which a driver with an aim measures its pace.
+constexpr float SlowestPacing = 0.6f;
+/// A newcomer ahead of its aim by a share of it lapses and misjudges more, by e to the power of so many times that
+/// share, and one behind it less.
+constexpr float CarelessnessGain = 30;
+/// A driver measures its pace from the first time that it goes at this share of its top speed after this share of the
+/// way, or from the second share of the way if it never does before: getting up to speed tells nothing of its pace.
+constexpr float CruisingFrom = 0.95f;
 constexpr float PaceFrom = 0.05f;
+constexpr float LatestPaceFrom = 0.3f;
 
 }  // namespace
 
@@ -119,28 +124,36 @@ Autopilot::Controls Autopilot::Decide(float deltaTime) {
     if (!race || race->State() != GameState::Ingame || vehicles->GetPlayerController()->IsCrash) {
         untilNextThought = 0;
         pending.reset();
-        if (inexperience > 0 && race && vehicles->GetPlayerController()->IsCrash) {
+        if (race && vehicles->GetPlayerController()->IsCrash) {
             const float longest = inexperience * NewcomerRestart;
-            untilGas = longest * static_cast<float>(random.NextDouble());
-            // With an aim it takes as long as it is ahead of it.
-            if (aim) untilGas = std::clamp(Ahead(), 0.0f, longest);
+            if (inexperience > 0) untilGas = longest * static_cast<float>(random.NextDouble());
+            // With an aim, once it knows its pace, it takes as long as it is ahead of it.
+            if (aim && Finishing()) untilGas = std::clamp(Ahead(), 0.0f, std::max(longest, AimedRestart));
         }
         return {};
     }
     const PlayerVehicleController& player = *vehicles->GetPlayerController();
-    if (aim && !paceFrom && vehicles->GetProgress(0) >= PaceFrom)
-        paceFrom = {race->ElapsedIngameTime, vehicles->GetProgress(0)};
+    if (!paceFrom) {
+        const float progress = vehicles->GetProgress(0);
+        if ((progress >= PaceFrom && player.Speed >= CruisingFrom * player.TopSpeed()) || progress >= LatestPaceFrom)
+            paceFrom = {race->ElapsedIngameTime, progress};
+    }
+    // Ahead of its aim, a driver more practised than new takes no risks for nitro and lets it go.
+    const bool isPacing = aim && inexperience <= 0.5f && Ahead() > 0;
 
     bool fireNitro = false;
     untilNextThought -= deltaTime;
     if (untilNextThought <= 0) {
         const float speed = PlayerVehicleController::KPH2MPS(player.AbsoluteSpeed());
         LookAhead(*vehicles->GetPlayerVehicle(), speed * PlayerVehicleController::ForwardFactor);
+        // A newcomer ahead of its aim grows careless, and one behind it takes care.
+        const float carelessness = aim && inexperience > 0 ? std::exp(CarelessnessGain * Ahead() / *aim) : 1;
         if (inexperience > 0)
-            misjudgement = inexperience * NewcomerMisjudgement * static_cast<float>(random.NextDouble());
+            misjudgement = inexperience * NewcomerMisjudgement * static_cast<float>(random.NextDouble()) * carelessness;
         const Choice acting{side, holdTime, mustBrake};
+        nearMissReward = isPacing ? -1 : Lerp(-1, 4, skill);
         Plan(player, WorldData::GetData(race->Data().WorldType)->RoadWidth);
-        fireNitro = WantsNitro(player);
+        fireNitro = WantsNitro(player) || (isPacing && player.NitroState != 0);
         if (inexperience > 0) {
             pending = Choice{side, holdTime, mustBrake};
             untilActing = inexperience * NewcomerReaction;
@@ -148,8 +161,6 @@ Autopilot::Controls Autopilot::Decide(float deltaTime) {
         }
 
         untilNextThought = Lerp(0.35f, 0.1f, skill) + inexperience * NewcomerThought;
-        // A newcomer ahead of its aim grows careless, and one behind it takes care.
-        const float carelessness = aim && inexperience > 0 ? std::max(1 + LapseGain * Ahead() / *aim, 0.0f) : 1;
         const float lapsesPerSecond = 0.12f * (1 - skill) * (1 - skill) + inexperience * NewcomerLapses * carelessness;
         if (!mustBrake && random.NextDouble() < lapsesPerSecond * untilNextThought)
             untilNextThought = DrawBetween(random, 1.5f, 3);
@@ -247,7 +258,7 @@ Autopilot::Outlook Autopilot::Judge(const Swerve& swerve) const {
             outlook.Cost += (gap < 0 ? 400 - 50 * gap : 150 * (1 - gap / SafeGap)) * urgency;
             if (gap < 0 && (!outlook.Threat || encounter.From < outlook.Threat->From)) outlook.Threat = &encounter;
         } else if (gap < NearMissGap) {
-            outlook.Cost -= Lerp(-1, 4, skill);
+            outlook.Cost -= nearMissReward;
         }
     }
     return outlook;
@@ -266,21 +277,25 @@ bool Autopilot::WantsGas(const PlayerVehicleController& player) {
     return !mustBrake && !isLifting && untilGas <= 0;
 }
 
-float Autopilot::Ahead() const {
-    if (!aim) return 0;
+std::optional<float> Autopilot::Finishing() const {
     const float progress = GameLogicManager::GetModule<VehicleManager>()->GetProgress(0);
     const float elapsed = GameLogicManager::Instance()->ElapsedIngameTime;
     // The start, where it gets up to speed, tells nothing of its pace.
-    if (!paceFrom || progress <= paceFrom->second) return 0;
+    if (!paceFrom || progress <= paceFrom->second) return std::nullopt;
     const auto [since, from] = *paceFrom;
-    return *aim - (elapsed + (1 - progress) * (elapsed - since) / (progress - from));
+    return elapsed + (1 - progress) * (elapsed - since) / (progress - from);
+}
+
+float Autopilot::Ahead() const {
+    const std::optional<float> finishing = Finishing();
+    return aim && finishing ? *aim - *finishing : 0;
 }
 
 bool Autopilot::WantsNitro(const PlayerVehicleController& player) const {
     // A newcomer waits for a full tank, and then fires it wherever it is.
     const float share = Lerp(Lerp(0.75f, 0.35f, skill), 1.0f, inexperience);
-    // Ahead of its aim, a driver more practised than new keeps it.
-    if (aim && inexperience <= 0.5f && Ahead() > 0) return false;
+    // Ahead of its aim, a driver keeps it, or a newcomer forgets it.
+    if (aim && Ahead() > 0) return false;
     return (isRoadClear || inexperience > 0.5f) && player.NitroState == 0 &&
            player.NitroDuration >= player.NitroMaxDuration * share;
 }

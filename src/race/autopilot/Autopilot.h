@@ -41,10 +41,12 @@ public:
     /// What to hold during the next step of the running race; nothing unless the player is driving.
     Controls Decide(float deltaTime);
     /// Paces itself to finish in about so many seconds, as far as a driver of its skill would, by where it would
-    /// finish at its pace since the first twentieth of the way: a practised driver lifts off sooner and keeps its nitro
-    /// while it is ahead of that time, and lifts off later while it is behind; a newcomer, who keeps the gas down and
-    /// fires the nitro as before, has more lapses and takes longer to collect itself after a crash while it is ahead,
-    /// and fewer lapses while it is behind. Between the two, it does some of both.
+    /// finish at its pace since it got up to speed. While it is ahead of that time, a practised driver lifts off
+    /// sooner, lets its nitro go and keeps it, and passes the traffic with room to spare; while it is behind, it lifts
+    /// off later. A newcomer keeps the gas down: ahead of its aim it grows careless, with more lapses and gaps
+    /// misjudged wider, and forgets its nitro; behind it, it takes care. Between the two, it does some of both. After a
+    /// crash, any driver with an aim takes as long to find the gas again as it is ahead. Called again during the race,
+    /// it paces itself to the new time from there on.
     void AimAt(float seconds) { aim = seconds; }
 
 private:
@@ -69,6 +71,8 @@ private:
     Outlook Judge(const Swerve& swerve) const;
     bool WantsGas(const PlayerVehicleController& player);
     bool WantsNitro(const PlayerVehicleController& player) const;
+    /// Where it would finish at its pace so far, in seconds, once it has got going.
+    std::optional<float> Finishing() const;
     /// The seconds by which it is ahead of its aim, by its pace since it got going; none without an aim.
     float Ahead() const;
 
@@ -83,6 +87,8 @@ private:
     SeededRandom random;
     /// What a newcomer thinks the gaps wider than they are at the moment, in metres.
     float misjudgement = 0;
+    /// What passing a car closely is worth to it now.
+    float nearMissReward = 0;
     /// The keys that the last thought chose, which a newcomer presses only after a while.
     struct Choice {
         int Side = 0;

@@ -158,6 +158,15 @@ const VehicleResult* StandaloneRace::Run(float seconds) {
     return &Result();
 }
 
+bool StandaloneRace::RunTo(float share, float seconds) {
+    const auto* vehicles = GameLogicManager::GetModule<VehicleManager>();
+    while (!IsFinished() && vehicles->GetProgress(0) < share) {
+        if (logic->ElapsedIngameTime > std::min(seconds, LongestRace)) return false;
+        Step();
+    }
+    return !IsFinished();
+}
+
 const VehicleResult& StandaloneRace::RunFlatOut() {
     if (autopilot) throw std::logic_error("The autopilot drives this race");
     while (!IsFinished()) {

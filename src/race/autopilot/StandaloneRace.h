@@ -65,6 +65,9 @@ public:
     const VehicleResult& Run();
     /// The same, unless the race goes on for longer than `seconds`: then it stops there, and there is no result.
     const VehicleResult* Run(float seconds);
+    /// Steps until the player has come that share of the way, unless the race ends first or goes on for longer than
+    /// `seconds`; gives whether it got there.
+    bool RunTo(float share, float seconds = std::numeric_limits<float>::max());
     /// The same holding the gas and nothing else, as a race with no skill: no steering, no brake, no nitro.
     const VehicleResult& RunFlatOut();
     bool IsFinished() const { return logic->State() == GameState::Outro; }

@@ -16,13 +16,15 @@ namespace {
 
 const std::string Recordings = "recordings";
 constexpr size_t SeedsPerArena = 2;
+/// The lanes that an arena may have, each recorded by a job of its own.
+constexpr int MostLanes = 4;
 constexpr size_t NewestCars = 4;
 /// On each seed and lane, no two neighbouring times are further apart than this share of the quicker one, from the
 /// quickest run to at least the time of a car held at full throttle, unsteered and without nitro.
 constexpr double WidestGap = 0.05;
-/// Seconds of racing that a seed's lanes share to close their gaps, at most, for each second between a lane's quickest
-/// run and its car at full throttle.
-constexpr double FillingPerSecond = 35;
+/// Seconds of racing that a seed and lane spends on closing its gaps, at most, for each second between its quickest run
+/// and its car at full throttle.
+constexpr double FillingPerSecond = 100;
 /// How much slower than the car at full throttle the slowest runs may be, for the players who are slower still.
 constexpr double SlowerThanFullThrottle = 1.2;
 /// Tries at a gap before the others come first.
@@ -33,6 +35,13 @@ constexpr float DrawnShare = 0.5f;
 /// Of the runs added to close gaps, those are left out without which no two neighbours would lie further apart.
 constexpr double ThinnedGap = 0.04;
 constexpr int MostStatLevel = 9;
+/// Between these shares of the way, a driver drawn again parts from its first race: at the first of them at a gap's
+/// first tries, and ever later as the gap resists, until the last at `MostTries`.
+constexpr float EarliestAgain = 0.3f;
+constexpr float LatestAgain = 0.95f;
+/// A newcomer, whose crashes come unevenly, finishes a little sooner than its pace so far tells: it aims that much
+/// later.
+constexpr float NewcomersLateAim = 1.025f;
 /// The slowest of the practised paces, which the newcomers' times are read together with.
 constexpr float SlowestPace = 0.35f;
 /// Runs whose times are closer than this share are as good as one.
@@ -99,6 +108,12 @@ size_t FirstOfNewest(const std::vector<const VehicleData*>& cars) {
     return std::ranges::find(cars, std::ranges::min(newest, {}, Power)) - cars.begin();
 }
 
+/// From that share of the way on, a driver paces itself to finish in so many seconds.
+struct Pacing {
+    float From;
+    float Aim;
+};
+
 /// Who drives a run: the autopilot's skill (none for the car at full throttle), the car among those by power, its
 /// level, and a draw of lapses of its own.
 struct Driver {
@@ -109,8 +124,8 @@ struct Driver {
     int32_t Lapses = 0;
     /// It was drawn to close a gap, and may be left out again.
     bool ClosesGap = false;
-    /// The time that it paces itself to, in seconds, if any.
-    std::optional<float> Aim;
+    /// The times that it paces itself to, in seconds, each from a share of the way on.
+    std::vector<Pacing> Aims;
 };
 
 struct Run {
@@ -119,40 +134,29 @@ struct Run {
     std::string Playback;
 };
 
-class SeedRecorder {
+/// The runs on one seed and lane, a job of its own, so that the bake's cores share the racing evenly to the end.
+class LaneRecorder {
 public:
-    SeedRecorder(const ArenaData& arena, int32_t seed, Output& out)
-        : arena(arena), seed(seed), out(out), cars(CarsFor(arena)), random(seed) {}
+    LaneRecorder(const ArenaData& arena, int32_t seed, int index, Output& out)
+        : arena(arena),
+          seed(seed),
+          out(out),
+          cars(CarsFor(arena)),
+          random(seed ^ (index << 20)),
+          lane(StartLane(index)) {}
 
-    /// Every lane's runs, the lanes sharing the racing that closes their gaps.
-    void RecordLanes(int lanes, RunIndex& index) {
-        std::vector<Lane> all;
-        double budget = 0;
-        for (int lane = 0; lane < lanes; ++lane) {
-            const Lane& started = all.emplace_back(StartLane(lane));
-            index.FlatOut.push_back({seed, lane, started.Floor});
-            budget += FillingPerSecond * (Seconds(started.Floor) - Seconds(started.Runs.front()));
-        }
-        // The lane with the most urgent gap gets a run, until no gap is too wide, so that the racing goes where the
-        // runs are sparsest: the widest gap is the most urgent, but one that resists keeps neither the other gaps of
-        // its lane waiting nor the other lanes. The same gap tried again gets drivers drawn more widely.
-        for (double spent = 0; spent < budget;) {
-            Lane* sparsest = nullptr;
-            double urgency = 0;
-            for (Lane& lane : all)
-                if (const double its = lane.MostUrgent(); its > urgency)
-                    std::tie(sparsest, urgency) = std::pair(&lane, its);
-            if (!sparsest) break;
-            spent += Fill(*sparsest);
-        }
-        for (Lane& lane : all) {
-            Thin(lane.Runs);
-            for (Run& run : lane.Runs) {
-                run.Recorded.Path =
-                    fmt::format("runs/{}/{}-{}-{}.json", ToInt(arena.Type), seed, lane.Index, recorded++);
-                out.Write(Recordings, run.Recorded.Path, run.Playback);
-                index.Runs.push_back(std::move(run.Recorded));
-            }
+    /// Its runs of every pace, and then those that close its gaps until none is too wide or its racing is spent: the
+    /// most urgent gap gets the next run. The widest gap is the most urgent, but one that resists keeps the others
+    /// waiting no longer, and the same gap tried again gets drivers drawn more widely.
+    void Record(RunIndex& index) {
+        index.FlatOut.push_back({seed, lane.Index, lane.Floor});
+        const double budget = FillingPerSecond * (Seconds(lane.Floor) - Seconds(lane.Runs.front()));
+        for (double spent = 0; spent < budget && lane.MostUrgent() > 0;) spent += Fill();
+        Thin(lane.Runs);
+        for (Run& run : lane.Runs) {
+            run.Recorded.Path = fmt::format("runs/{}/{}-{}-{}.json", ToInt(arena.Type), seed, lane.Index, recorded++);
+            out.Write(Recordings, run.Recorded.Path, run.Playback);
+            index.Runs.push_back(std::move(run.Recorded));
         }
     }
 
@@ -185,23 +189,23 @@ private:
     };
 
     /// A lane with the runs of every pace, the newcomers and the car at full throttle.
-    Lane StartLane(int lane) {
+    Lane StartLane(int index) {
         std::vector<Run> runs;
         const size_t first = FirstOfNewest(cars);
         for (const Pace& pace : Paces) {
             const auto car = first + std::lround(pace.Car * static_cast<float>(cars.size() - 1 - first));
-            runs.push_back(*Record(lane, {.Skill = pace.Skill, .Car = car, .StatLevel = pace.StatLevel}));
+            runs.push_back(*Race(index, {.Skill = pace.Skill, .Car = car, .StatLevel = pace.StatLevel}));
         }
-        for (float skill : NewcomerSkills) runs.push_back(*Record(lane, {.Skill = skill}));
+        for (float skill : NewcomerSkills) runs.push_back(*Race(index, {.Skill = skill}));
         // A player who only holds the gas leaves a run too, the slowest that the others must reach down to.
-        runs.push_back(*Record(lane, {}));
+        runs.push_back(*Race(index, {}));
         const int64_t floor = runs.back().Recorded.Time;
         std::ranges::sort(runs, {}, TimeOf);
-        return {lane, std::move(runs), floor, {}};
+        return {index, std::move(runs), floor, {}};
     }
 
     /// Races a driver drawn for one of the lane's gaps, and gives the seconds raced.
-    double Fill(Lane& lane) {
+    double Fill() {
         std::vector<Run>& runs = lane.Runs;
         const std::vector<Gap> gaps = GapsIn(runs, lane.Floor);
         const Gap& widest = std::ranges::max(gaps, {}, [&](const Gap& gap) { return lane.UrgencyOf(gap); });
@@ -211,7 +215,7 @@ private:
         const int64_t slowest = TimeOf(runs[std::ranges::max(gaps, {}, &Gap::Quicker).Quicker + 1]);
         const auto giveUp = static_cast<float>(Seconds(std::max(slowest, lane.Floor)) * SlowerThanFullThrottle);
         std::optional<Run> added =
-            Record(lane.Index, Aim(runs, runs[widest.Quicker], runs[widest.Quicker + 1], tries), giveUp);
+            Race(lane.Index, Aim(runs, runs[widest.Quicker], runs[widest.Quicker + 1], tries), giveUp);
         const double spent = added ? Seconds(*added) : giveUp;
         // A run as quick as one that there is already adds nothing.
         if (added && std::ranges::none_of(runs, [&](const Run& run) {
@@ -285,12 +289,28 @@ private:
 
     /// A driver who should land between two neighbouring runs, and paces itself to a time between theirs, the middle
     /// at the first try and anywhere in the middle half after: of a skill and attention between theirs, and of a power
-    /// between theirs in a car between theirs. A newcomer's skill is read off the newcomers' times for that time
-    /// instead, and it comes in any of the humblest cars at any level, so that its crashes do not all cost the same.
+    /// between theirs in a car between theirs, or at every other try after the first the quicker one's driver again. A
+    /// newcomer's skill is read off the newcomers' times for that time instead, and it comes in any of the humblest
+    /// cars at any level, so that its crashes do not all cost the same.
     Driver Aim(const std::vector<Run>& runs, const Run& quicker, const Run& slower, int tries) {
         const auto draw = [&](float a, float b) { return std::lerp(a, b, static_cast<float>(random.NextDouble())); };
         const float aimedShare = tries == 0 ? 0.5f : draw(0.25f, 0.75f);
         const double aim = std::exp(std::lerp(std::log(Seconds(quicker)), std::log(Seconds(slower)), aimedShare));
+        const auto aimOf = [&](const Driver& driver) {
+            return static_cast<float>(aim) * (*driver.Skill < Autopilot::NewcomerSkill ? NewcomersLateAim : 1);
+        };
+        if (tries % 2 == 1 && quicker.By.Skill) {
+            // Every other try, the quicker neighbour's driver again, who drives as it did up to a share of the way,
+            // with the same luck in the traffic, and paces itself to the time from there: the less is left to chance,
+            // the likelier it lands where it aims, and the more often a gap has resisted, the later it parts.
+            Driver again = quicker.By;
+            const float resisted = std::min(static_cast<float>(tries) / MostTries, 1.0f);
+            const float from = draw(std::lerp(EarliestAgain, LatestAgain, resisted), LatestAgain);
+            std::erase_if(again.Aims, [&](const Pacing& pacing) { return pacing.From >= from; });
+            again.Aims.push_back({from, aimOf(again)});
+            again.ClosesGap = true;
+            return again;
+        }
         const float share = aimedShare * DrawnShare;
         // The car at full throttle counts as a newcomer who notices nothing.
         const auto skill = [](const Run& run) { return run.By.Skill.value_or(0); };
@@ -299,7 +319,7 @@ private:
                        .Attention = std::lerp(attention(quicker), attention(slower), share),
                        .Lapses = ++lapses,
                        .ClosesGap = true,
-                       .Aim = static_cast<float>(aim)};
+                       .Aims = {{0, static_cast<float>(aim)}}};
         if (*between.Skill < Autopilot::NewcomerSkill) {
             // Down to where the newcomers who notice all the traffic end, and past them towards the car at full
             // throttle by noticing less.
@@ -314,33 +334,42 @@ private:
             const float wanted = std::exp(draw(std::log(lowest / 2), std::log(highest * 2)));
             between.Car = NearestPower(wanted, 0, FirstOfNewest(cars)).first;
             between.StatLevel = random.Next(0, MostStatLevel + 1);
+            between.Aims.back().Aim = aimOf(between);
             return between;
         }
-        // A practised driver's time follows its power: the first tries keep the lapses of a neighbour, so that they
-        // differ from it in power alone, and later ones are drawn across a wider span of power.
+        // A practised driver's time follows its power: the first try keeps the lapses of the quicker neighbour, so
+        // that it differs from it in power alone, and later ones are drawn across a wider span of power.
         const float widening = tries < 2 ? 1 : 1.3f;
         const float quickest = PowerOf(quicker) * widening, slowest = PowerOf(slower) / widening;
         const float wanted = std::exp(std::lerp(std::log(quickest), std::log(slowest), share));
         std::tie(between.Car, between.StatLevel) = NearestPower(wanted, 0, cars.size() - 1);
-        if (tries < 2) between.Lapses = (tries == 0 ? quicker : slower).By.Lapses;
+        if (tries == 0) between.Lapses = quicker.By.Lapses;
         return between;
     }
 
     /// The run of a driver, unless it is still racing after `giveUp` seconds.
-    std::optional<Run> Record(int lane, const Driver& driver, float giveUp = std::numeric_limits<float>::max()) {
+    std::optional<Run> Race(int onLane, const Driver& driver, float giveUp = std::numeric_limits<float>::max()) {
         const RaceSetup setup{
             .Arena = arena.Type,
             .HasScenery = false,
             .Vehicle = cars[driver.Car]->Type,
             .StatLevel = driver.StatLevel,
             .Seed = seed,
-            .Lane = lane,
+            .Lane = onLane,
             .Skill = driver.Skill,
-            .AutopilotSeed = driver.Lapses ? std::optional(seed ^ lane ^ (driver.Lapses << 8)) : std::nullopt,
+            .AutopilotSeed = driver.Lapses ? std::optional(seed ^ onLane ^ (driver.Lapses << 8)) : std::nullopt,
             .Attention = driver.Attention};
         const auto race = StandaloneRace::Create(setup);
-        if (driver.Aim) race->Driver()->AimAt(*driver.Aim);
-        const VehicleResult* result = driver.Skill ? race->Run(giveUp) : &race->RunFlatOut();
+        const VehicleResult* result = nullptr;
+        if (!driver.Skill) {
+            result = &race->RunFlatOut();
+        } else {
+            for (const Pacing& pacing : driver.Aims) {
+                if (!race->RunTo(pacing.From, giveUp)) break;
+                race->Driver()->AimAt(pacing.Aim);
+            }
+            result = race->Run(giveUp);
+        }
         if (!result) return std::nullopt;
         const RaceInfoSaveData& run = *result->SaveData;
         return Run{driver,
@@ -362,22 +391,27 @@ private:
     SeededRandom random;
     int recorded = 0;
     int32_t lapses = 0;
+    Lane lane;
 };
 
-/// The arena's seed at that place among its seeds, on every lane.
-void RecordSeed(ArenaType type, size_t seedIndex, Output& out) {
+/// The arena's seed at that place among its seeds, on a lane.
+void RecordLane(ArenaType type, size_t seedIndex, int lane, Output& out) {
     // The bake reports a missing asset once by itself; every race would again.
     Log::SetTerminalLevel(LogLevel::Exception);
     const ScopeExit speakAgain([] { Log::SetTerminalLevel(LogLevel::Warning); });
     LoadRaceContent();
     const ArenaData* arena = ArenaData::GetData(type);
     if (!arena || !arena->IsVisible || seedIndex >= arena->Seeds.size()) return;
+    const int lanes = static_cast<int>(arena->LanesDatas.size());
+    if (lane == MostLanes - 1 && lanes > MostLanes)
+        throw std::runtime_error(fmt::format("arenas.json: {} has more than {} lanes", arena->Type, MostLanes));
+    if (lane >= lanes) return;
 
     const int32_t seed = arena->Seeds[seedIndex];
-    SeedRecorder recorder(*arena, seed, out);
+    LaneRecorder recorder(*arena, seed, lane, out);
     RunIndex index;
-    recorder.RecordLanes(static_cast<int>(arena->LanesDatas.size()), index);
-    out.Write(Recordings, fmt::format("index/{}-{}.json", ToInt(type), seed), ToJson(index));
+    recorder.Record(index);
+    out.Write(Recordings, fmt::format("index/{}-{}-{}.json", ToInt(type), seed, lane), ToJson(index));
 }
 
 void PlanRecordings(Plan& plan) {
@@ -389,8 +423,9 @@ void PlanRecordings(Plan& plan) {
     for (int arena = ToInt(ArenaType::Max) - 1; arena >= ToInt(ArenaType::Arena1); --arena) {
         const auto type = static_cast<ArenaType>(arena);
         for (size_t seed = 0; seed < SeedsPerArena; ++seed)
-            plan.Add(fmt::format("{}-{}", ToString(type), seed), inputs,
-                     [type, seed](Output& out) { RecordSeed(type, seed, out); });
+            for (int lane = 0; lane < MostLanes; ++lane)
+                plan.Add(fmt::format("{}-{}-{}", ToString(type), seed, lane), inputs,
+                         [type, seed, lane](Output& out) { RecordLane(type, seed, lane, out); });
     }
 }
 
