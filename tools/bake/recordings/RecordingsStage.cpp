@@ -24,7 +24,7 @@ constexpr size_t NewestCars = 4;
 constexpr double WidestGap = 0.05;
 /// Seconds of racing that a seed and lane spends on closing its gaps, at most, for each second between its quickest run
 /// and its car at full throttle.
-constexpr double FillingPerSecond = 100;
+constexpr double FillingPerSecond = 150;
 /// How much slower than the car at full throttle the slowest runs may be, for the players who are slower still.
 constexpr double SlowerThanFullThrottle = 1.2;
 /// Tries at a gap before the others come first.
