@@ -2,6 +2,7 @@
 /// picture tools run. It takes the scene over, and leaves it empty.
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "data/missions/MissionData.h"
