@@ -25,8 +25,10 @@ constexpr float SwerveStep = 1.0f / 60;
 constexpr size_t LongestSwerve = 45;
 /// About how far the ends of a car are from its middle, for the room that it needs when it runs askew.
 constexpr float HalfLength = 2.2f;
-/// Traffic that cannot be avoided is braked for from this many seconds away.
+/// Traffic that cannot be avoided is braked for from this many seconds away, or from the second by a driver ahead of
+/// its aim, who takes no risks.
 constexpr float BrakingTime = 1;
+constexpr float CarefulBrakingTime = 1.5f;
 constexpr float LiftMargin = 6;
 /// The share of the top speed above which it lifts off at the most.
 constexpr float FlatOut = 1.05f;
@@ -138,7 +140,7 @@ Autopilot::Controls Autopilot::Decide(float deltaTime) {
         if ((progress >= PaceFrom && player.Speed >= CruisingFrom * player.TopSpeed()) || progress >= LatestPaceFrom)
             paceFrom = {race->ElapsedIngameTime, progress};
     }
-    // Ahead of its aim, a driver more practised than new takes no risks for nitro and lets it go.
+    // Ahead of its aim, a driver more practised than new takes no risks for nitro, lets it go, and brakes early.
     const bool isPacing = aim && inexperience <= 0.5f && Ahead() > 0;
 
     bool fireNitro = false;
@@ -152,7 +154,8 @@ Autopilot::Controls Autopilot::Decide(float deltaTime) {
             misjudgement = inexperience * NewcomerMisjudgement * static_cast<float>(random.NextDouble()) * carelessness;
         const Choice acting{side, holdTime, mustBrake};
         nearMissReward = isPacing ? -1 : Lerp(-1, 4, skill);
-        Plan(player, WorldData::GetData(race->Data().WorldType)->RoadWidth);
+        Plan(player, WorldData::GetData(race->Data().WorldType)->RoadWidth,
+             isPacing ? CarefulBrakingTime : BrakingTime);
         fireNitro = WantsNitro(player) || (isPacing && player.NitroState != 0);
         if (inexperience > 0) {
             pending = Choice{side, holdTime, mustBrake};
@@ -218,7 +221,7 @@ bool Autopilot::Notices(const TrafficCarData& car) const {
 }
 
 /// Weighs letting go of the keys against holding either one for any time.
-void Autopilot::Plan(const PlayerVehicleController& player, float roadWidth) {
+void Autopilot::Plan(const PlayerVehicleController& player, float roadWidth, float brakingTime) {
     const Swerve handsOff(player, roadWidth);
     const int heldSide = std::exchange(side, 0);
     Outlook best = Judge(handsOff);
@@ -238,7 +241,7 @@ void Autopilot::Plan(const PlayerVehicleController& player, float roadWidth) {
         }
     }
     isRoadClear = !best.Threat;
-    mustBrake = best.Threat && !best.Threat->IsOncoming && best.Threat->From > 0 && best.Threat->From < BrakingTime;
+    mustBrake = best.Threat && !best.Threat->IsOncoming && best.Threat->From > 0 && best.Threat->From < brakingTime;
 }
 
 Autopilot::Outlook Autopilot::Judge(const Swerve& swerve) const {

@@ -67,7 +67,8 @@ private:
 
     bool Notices(const TrafficCarData& car) const;
     void LookAhead(const VehicleLogic& car, float forwardSpeed);
-    void Plan(const PlayerVehicleController& player, float roadWidth);
+    /// Picks the keys to hold, and brakes for traffic that it cannot get round from `brakingTime` seconds away.
+    void Plan(const PlayerVehicleController& player, float roadWidth, float brakingTime);
     Outlook Judge(const Swerve& swerve) const;
     bool WantsGas(const PlayerVehicleController& player);
     bool WantsNitro(const PlayerVehicleController& player) const;
