@@ -353,6 +353,7 @@ private:
         const RaceSetup setup{
             .Arena = arena.Type,
             .HasScenery = false,
+            .IsWatched = false,
             .Vehicle = cars[driver.Car]->Type,
             .StatLevel = driver.StatLevel,
             .Seed = seed,
