@@ -48,6 +48,8 @@ struct LastRace {
     const WorldData* World = nullptr;
     /// The reading of `Bundle::Asks` once it had loaded.
     std::uint64_t LoadedAt = 0;
+    /// Whether the next race in the same world lets go of nothing.
+    bool KeepsAll = false;
 };
 
 LastRace last;
@@ -56,10 +58,10 @@ LastRace last;
 /// The showroom's cars and the last race's world make room, unless that world is raced again: then its bundle stays,
 /// and so does all that the last race loaded. Gives the reading of `Bundle::Asks` that the loading starts from.
 std::uint64_t MakeRoomFor(const WorldData& world) {
-    if (std::exchange(last.World, &world) == &world)
-        AssetManager::ForgetLoadedAssets(world.Skybox.AssetBundleName, {.After = 0, .UpTo = last.LoadedAt});
-    else
+    if (std::exchange(last.World, &world) != &world)
         AssetManager::ForgetLoadedAssets("");
+    else if (!last.KeepsAll)
+        AssetManager::ForgetLoadedAssets(world.Skybox.AssetBundleName, {.After = 0, .UpTo = last.LoadedAt});
     return Bundle::Asks();
 }
 
@@ -79,7 +81,11 @@ void AssetLoader::Init(GameLogicData& data) {
 
 void AssetLoader::LetGoOfTheLastRace() {
     last.LoadedAt = Bundle::Asks();
-    AssetManager::ForgetLoadedAssets(worldBundle, {.After = loadingFrom, .UpTo = last.LoadedAt});
+    if (!last.KeepsAll) AssetManager::ForgetLoadedAssets(worldBundle, {.After = loadingFrom, .UpTo = last.LoadedAt});
+}
+
+void AssetLoader::KeepWhatRacesLoad() {
+    last.KeepsAll = true;
 }
 
 void AssetLoader::LoadWorld(const WorldData& world, const ArenaData& arena, const std::vector<int32_t>& segments) {

@@ -34,6 +34,10 @@ public:
     /// Once the other modules have made the race's objects, which may load more: lets go of what the last race
     /// loaded and this one did not.
     void LetGoOfTheLastRace();
+    /// From now on, until the process is reset, a race in the same world as the last lets go of nothing, so that no
+    /// car that a race of the process has loaded is read again. For a process that only races, as the baker does,
+    /// with one car after another; the game's races make room for the showroom's cars.
+    static void KeepWhatRacesLoad();
 
     /// The world's, of which only those that the race lays its road from are loaded.
     std::vector<Ref<RoadData>> RoadSegments;

@@ -38,6 +38,8 @@ struct GameLogicData {
     std::string PlayerName;
     int32_t UserLastTrophies = 0;
     vx::IntroType IntroType = vx::IntroType::focusOnCar;
+    /// A race that nobody watches moves neither its camera nor the bend of its road, which only the picture shows.
+    bool IsWatched = true;
 };
 
 struct VehicleResult {

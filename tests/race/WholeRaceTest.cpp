@@ -82,6 +82,7 @@ TEST_F(WholeRace, SameRecordGivesSameStateAtEveryStepWhateverElseGoesOn) {
         CosmeticRandom::Seed(disturbed ? 1 : 2);
         race = StandaloneRace::Create({.Arena = ArenaType::Arena14,
                                        .World = WorldType::TestWorld,
+                                       .IsWatched = disturbed,
                                        .Seed = 77,
                                        .Opponents = MakeBots(77, 3),
                                        .Skill = 0.2f});

@@ -34,6 +34,7 @@ Ref<GameLogicData> MakeRecord(const RaceSetup& setup) {
     data->TrackLength = setup.TrackLength.value_or(arena.TrackLenth);
     data->CameraMode = setup.CameraMode;
     data->IntroType = setup.IntroType;
+    data->IsWatched = setup.IsWatched;
     const auto segments = static_cast<int32_t>(WorldData::GetData(data->WorldType)->RoadSegments.size());
     if (setup.HasScenery)
         for (int32_t index : arena.Segments) data->RoadSegmentIndexes.push_back(index % segments);

@@ -26,6 +26,8 @@ struct RaceSetup {
     std::optional<int32_t> TrackLength;
     /// Leaving the road and its scenery out changes nothing in a race, and makes it start sooner.
     bool HasScenery = true;
+    /// Leaving the camera and the bend of the road alone changes nothing in a race, and makes each step cheaper.
+    bool IsWatched = true;
     VehicleType Vehicle = VehicleType::Car_001;
     /// Of all four of the car's upgrades.
     int StatLevel = 0;

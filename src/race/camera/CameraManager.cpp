@@ -42,6 +42,10 @@ void CameraManager::OnGameStateChanged(GameState state) {
     if (state == GameState::Ingame && !ChaseCamera()) ShowChaseCamera();
 }
 
+void CameraManager::LateUpdate(float deltaTime) {
+    if (data->IsWatched) activeCameraMode->LateUpdate(deltaTime);
+}
+
 void CameraManager::ShowChaseCamera() {
     activeCameraMode = MakeRef<CameraModeIngame>(playerVehicle, playerController, camera, data->CameraMode);
 }

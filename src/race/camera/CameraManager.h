@@ -18,7 +18,7 @@ public:
     void Init(GameLogicData& raceData) override;
     /// The HUD calls this with `Ingame` a second early, so that the chase camera is in place at the start.
     void OnGameStateChanged(GameState state) override;
-    void LateUpdate(float deltaTime) override { activeCameraMode->LateUpdate(deltaTime); }
+    void LateUpdate(float deltaTime) override;
     void Destroy() override;
 
     void ShowOutroCamera();

@@ -112,7 +112,8 @@ void RoadManager::Update(float deltaTime) {
     if (const auto* vehicles = GameLogicManager::GetModule<VehicleManager>()) {
         const VehicleLogic& player = *vehicles->GetPlayerVehicle();
         const Vec3 position = player.Owner()->Position();
-        if (curveFeed) curveFeed->UpdateShader(position.z, player.VModel->RotateData.BodyBrake->Position());
+        if (curveFeed && data->IsWatched)
+            curveFeed->UpdateShader(position.z, player.VModel->RotateData.BodyBrake->Position());
         Generate(position);
         Remove(player.DistanceTaken);
         RetireTriggers(*vehicles);

@@ -103,8 +103,7 @@ void TrafficCarData::Drive(TrafficLanes& lanes, float deltaTime) {
         Distance += lanes.RoadLength();
         lanes.AddToLane(*this);
     } else if (!LaneData->isOpposite && Distance > lanes.RoadLength()) {
-        lanes.RemoveFromLane(*this);
-        HasLeft = true;
+        lanes.Retire(*this);
     }
     if (CarModel) {
         CarModel->Move(Distance - CarModel->DistanceTaken, 0, 0);

@@ -88,7 +88,8 @@ float TrafficLanes::ClosestBarrier(float dist, size_t lane) const {
 void TrafficLanes::Moving(float deltaTime) {
     for (TrafficCarData* car : carDatas)
         if (car->ID.CarType != CarType::Barrier) car->Update(*this, deltaTime);
-    std::erase_if(carDatas, [](const TrafficCarData* car) { return car->HasLeft; });
+    if (std::exchange(hasRetired, false))
+        std::erase_if(carDatas, [](const TrafficCarData* car) { return car->HasLeft; });
 }
 
 const LaneData* TrafficLanes::FindLane(size_t lane) const {
@@ -127,6 +128,11 @@ void TrafficLanes::AddToLane(TrafficCarData& car) {
     Renumber(car.LaneID, index);
     car.front = nullptr;
     if (TrafficCarData* behind = Neighbour(car, false)) behind->front = nullptr;
+}
+
+void TrafficLanes::Retire(TrafficCarData& car) {
+    RemoveFromLane(car);
+    car.HasLeft = hasRetired = true;
 }
 
 void TrafficLanes::Renumber(size_t lane, size_t from) {

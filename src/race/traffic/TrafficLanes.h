@@ -43,6 +43,8 @@ public:
     const TrafficCarData* CarAhead(const TrafficCarData& car) const;
     void RemoveFromLane(TrafficCarData& car);
     void AddToLane(TrafficCarData& car);
+    /// Takes a car that has driven off the far end off the road; it leaves `carDatas` at the end of the step.
+    void Retire(TrafficCarData& car);
 
     /// The cars still on the road, in the order in which they were made.
     std::vector<TrafficCarData*> carDatas;
@@ -62,6 +64,8 @@ private:
     Layout layout;
     /// Cars point at one another, so none moves or goes before the race ends.
     std::deque<TrafficCarData> cars;
+    /// Whether a car has been retired in this step.
+    bool hasRetired = false;
 };
 
 }  // namespace vx

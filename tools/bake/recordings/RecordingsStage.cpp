@@ -8,6 +8,7 @@
 #include "data/arenas/ArenaData.h"
 #include "data/vehicles/VehicleData.h"
 #include "player/rows/RaceInfoSaveData.h"
+#include "race/AssetLoader.h"
 #include "race/autopilot/StandaloneRace.h"
 #include "tools/bake/frame/Stage.h"
 
@@ -352,6 +353,7 @@ private:
         const RaceSetup setup{
             .Arena = arena.Type,
             .HasScenery = false,
+            .IsWatched = false,
             .Vehicle = cars[driver.Car]->Type,
             .StatLevel = driver.StatLevel,
             .Seed = seed,
@@ -400,6 +402,8 @@ void RecordLane(ArenaType type, size_t seedIndex, int lane, Output& out) {
     Log::SetTerminalLevel(LogLevel::Exception);
     const ScopeExit speakAgain([] { Log::SetTerminalLevel(LogLevel::Warning); });
     LoadRaceContent();
+    // The job's races take a few cars in turn, and would each read the car of the race before again.
+    AssetLoader::KeepWhatRacesLoad();
     const ArenaData* arena = ArenaData::GetData(type);
     if (!arena || !arena->IsVisible || seedIndex >= arena->Seeds.size()) return;
     const int lanes = static_cast<int>(arena->LanesDatas.size());
