@@ -1,5 +1,7 @@
 /// vexmoor-bake: turns content/ into the game's bundles.
 
+#include <sched.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <thread>
@@ -7,9 +9,21 @@
 #include "base/Log.h"
 #include "tools/bake/frame/Baker.h"
 
+namespace {
+
+/// The cores that the bake may run on, which may be fewer than the machine has.
+unsigned UsableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0 && CPU_COUNT(&cores) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&cores));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     vx::bake::BakeOptions options;
-    options.Workers = std::max(1u, std::thread::hardware_concurrency());
+    options.Workers = UsableCores();
 
     CLI::App app("Turns the sources in content/ into the game's bundles.");
     app.add_option("--project", options.Project, "The project's root folder")->required();

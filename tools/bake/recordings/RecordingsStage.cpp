@@ -433,11 +433,10 @@ void PlanRecordings(Plan& plan) {
     }
 }
 
+// The whole of the race's code, since its road, camera, input and the car's model take part in a race too.
 const RegisterStage stage({.Name = "recordings",
                            .Code = {"tools/bake/recordings", "src/engine/physics", "src/engine/scene",
-                                    "src/engine/assets", "src/core/content", "src/race/AssetLoader.cpp",
-                                    "src/race/GameLogicManager.cpp", "src/race/autopilot", "src/race/playback",
-                                    "src/race/powerups", "src/race/traffic", "src/race/vehicles",
+                                    "src/engine/assets", "src/core/content", "src/race",
                                     "src/player/rows/VehicleSaveData.cpp"},
                            .MakePlan = PlanRecordings,
                            .NeedsBundles = true});
