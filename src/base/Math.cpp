@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 
 namespace vx {
@@ -220,6 +223,21 @@ Vec3 Slerp(Vec3 from, Vec3 to, float t) {
 Mat4 Trs(Vec3 position, Quat rotation, Vec3 scale) {
     glm::mat3 axes = glm::mat3_cast(rotation);
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
+}
+
+MatrixKind KindOf(const Mat4& matrix) {
+    constexpr uint32_t One = std::bit_cast<uint32_t>(1.0f), NegativeZero = 0x80000000u, Exponent = 0x7F800000u;
+    constexpr std::array<uint32_t, 16> Identity{One, 0, 0, 0, 0, One, 0, 0, 0, 0, One, 0, 0, 0, 0, One};
+    std::array<uint32_t, 16> bits;
+    static_assert(sizeof(bits) == sizeof(matrix));
+    std::memcpy(bits.data(), &matrix, sizeof(bits));
+    // Without branches, as it is asked of every matrix that a race works out.
+    uint32_t differs = 0, odd = 0;
+    for (size_t i = 0; i < bits.size(); ++i) {
+        differs |= bits[i] ^ Identity[i];
+        odd |= static_cast<uint32_t>(bits[i] == NegativeZero) | static_cast<uint32_t>((bits[i] & Exponent) == Exponent);
+    }
+    return differs == 0 ? MatrixKind::Identity : odd == 0 ? MatrixKind::Plain : MatrixKind::Other;
 }
 
 std::optional<Color> Color::FromHex(std::string_view text) {

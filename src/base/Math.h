@@ -130,6 +130,10 @@ Vec3 Slerp(Vec3 from, Vec3 to, float t);
 
 /// Scales, then turns, then moves.
 Mat4 Trs(Vec3 position, Quat rotation, Vec3 scale);
+/// What a matrix is to a product. The identity leaves the other factor as it is, to the bit, if that one is plain:
+/// finite, and without a negative zero, which the positive zeros that the identity multiplies in would turn positive.
+enum class MatrixKind : uint8_t { Identity, Plain, Other };
+MatrixKind KindOf(const Mat4& matrix);
 inline Vec3 MultiplyPoint(const Mat4& matrix, Vec3 point) {
     return Vec3(matrix * Vec4(point, 1));
 }

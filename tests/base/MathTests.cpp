@@ -1,4 +1,6 @@
 #include "base/Math.h"
+
+#include <cstring>
 #include "tests/support/TestSupport.h"
 
 namespace vx {
@@ -49,6 +51,31 @@ TEST(Math, NoiseIsContinuousAcrossCells) {
         highest = std::max(highest, value);
     }
     EXPECT_GT(highest - lowest, 0.4f);
+}
+
+/// A matrix's bits, which `==` does not tell apart for zeros of either sign.
+std::array<uint32_t, 16> BitsOf(const Mat4& matrix) {
+    std::array<uint32_t, 16> bits;
+    std::memcpy(bits.data(), &matrix, sizeof(bits));
+    return bits;
+}
+
+TEST(Math, TheIdentityLeavesAPlainFactorAsItIsToTheBit) {
+    const Mat4 identity(1), plain = Trs({3, -2, 0.5f}, Euler(10, 200, -30), {1, 2, 0.5f});
+    Mat4 negativeZero = plain, infinite = plain, nearlyIdentity = identity;
+    negativeZero[0][1] = -0.0f;
+    infinite[3][0] = INFINITY;
+    nearlyIdentity[1][0] = -0.0f;
+    for (const auto& [matrix, kind] : {std::pair{identity, MatrixKind::Identity},
+                                       {plain, MatrixKind::Plain},
+                                       {negativeZero, MatrixKind::Other},
+                                       {infinite, MatrixKind::Other},
+                                       {nearlyIdentity, MatrixKind::Other}})
+        EXPECT_EQ(KindOf(matrix), kind);
+    EXPECT_EQ(BitsOf(identity * plain), BitsOf(plain));
+    EXPECT_EQ(BitsOf(plain * identity), BitsOf(plain));
+    // Why a negative zero is not plain: the product turns it positive.
+    EXPECT_NE(BitsOf(identity * negativeZero), BitsOf(negativeZero));
 }
 
 TEST(Math, ColoursReadAndWriteHex) {

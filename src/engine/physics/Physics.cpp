@@ -89,11 +89,12 @@ private:
     void Survey() {
         bodies.clear();
         for (BoxCollider* collider : Boxes) {
-            const OrientedBox& box = collider->WorldBox();
+            const BoxCollider::Placed& placed = collider->Place();
+            const OrientedBox& box = placed.Box;
             Vec3 travel = box.Center - collider->lastCenter.value_or(box.Center);
             if (glm::length(travel) > Physics::LongestSweep) travel = {};
             collider->lastCenter = box.Center;
-            Bounds swept = collider->WorldBounds();
+            Bounds swept = placed.Bounds;
             swept.Encapsulate(Bounds{swept.Min - travel, swept.Max - travel});
             bodies.push_back({collider, box, travel, swept, collider->hasListener});
         }

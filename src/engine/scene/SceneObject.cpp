@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include <bit>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <stdexcept>
 #include <utility>
@@ -23,10 +24,31 @@ Vec3 DivideOrKeep(Vec3 value, Vec3 divisor) {
     return {DivideOrKeep(value.x, divisor.x), DivideOrKeep(value.y, divisor.y), DivideOrKeep(value.z, divisor.z)};
 }
 
+bool SameBits(float value, float wanted) {
+    return std::bit_cast<uint32_t>(value) == std::bit_cast<uint32_t>(wanted);
+}
+
+/// Whether the object's own transform is the identity to the bit, its zeros all positive.
+bool HoldsStill(const SceneObject& object) {
+    const Vec3 &position = object.LocalPosition(), &scale = object.LocalScale();
+    const Quat& rotation = object.LocalRotation();
+    return SameBits(position.x, 0) && SameBits(position.y, 0) && SameBits(position.z, 0) && SameBits(rotation.x, 0) &&
+           SameBits(rotation.y, 0) && SameBits(rotation.z, 0) && SameBits(rotation.w, 1) && SameBits(scale.x, 1) &&
+           SameBits(scale.y, 1) && SameBits(scale.z, 1);
+}
+
+/// Finite, and without a negative zero: as `MatrixKind::Plain` is for a matrix.
+bool IsPlain(Vec3 point) {
+    const auto plain = [](float value) { return std::isfinite(value) && !SameBits(value, -0.0f); };
+    return plain(point.x) && plain(point.y) && plain(point.z);
+}
+
 /// Undoes the transforms one by one, which is more exact than an inverted matrix and survives a scale of zero.
 Vec3 ToLocalSpace(const SceneObject* space, Vec3 world) {
     if (!space) return world;
     Vec3 offset = ToLocalSpace(space->Parent(), world) - space->LocalPosition();
+    // Undoing the identity would only add zeros, which change no plain point (a pool holds its objects so).
+    if (HoldsStill(*space) && IsPlain(offset)) return offset;
     // The conjugate is the inverse of a rotation of length 1, and is worked out here rather than in a call, as every
     // move of an object with a parent comes this way.
     return DivideOrKeep(glm::conjugate(space->LocalRotation()) * offset, space->LocalScale());
@@ -219,13 +241,13 @@ void SceneObject::SetLocalPosition(Vec3 value) {
 
 void SceneObject::SetLocalRotation(Quat value) {
     localRotation = Normalized(value);
-    movedItself = true;
+    movedItself = turnedItself = true;
     MarkTurned();
 }
 
 void SceneObject::SetLocalScale(Vec3 value) {
     localScale = value;
-    movedItself = true;
+    movedItself = turnedItself = true;
     MarkTurned();
 }
 
@@ -257,13 +279,27 @@ void SceneObject::MarkTurned() {
 const SceneObject::Placement& SceneObject::Placed() const {
     static uint64_t lastStamp = 0;
     if (!std::exchange(moved, false)) return world;
-    if (std::exchange(movedItself, false)) world.Local = Trs(localPosition, localRotation, localScale);
-    if (parent) {
-        const Mat4& above = parent->Placed().LocalToWorld;
-        // Worked out in place: the product is the most frequent in a race, and a call would pass it through memory.
-        [[clang::always_inline]] world.LocalToWorld = above * world.Local;
-    } else {
+    if (std::exchange(movedItself, false)) {
+        // A move alone changes only the last column, which is the position as `Trs` puts it.
+        if (std::exchange(turnedItself, false))
+            world.Local = Trs(localPosition, localRotation, localScale);
+        else
+            world.Local[3] = Vec4(localPosition, 1);
+        world.LocalKind = KindOf(world.Local);
+    }
+    const Placement* above = parent ? &parent->Placed() : nullptr;
+    // Most objects of a race stand still under one that moves, or move under one that stands still: then the product
+    // would be the other factor again, and is left out.
+    if (!above || (above->Kind == MatrixKind::Identity && world.LocalKind != MatrixKind::Other)) {
         world.LocalToWorld = world.Local;
+        world.Kind = world.LocalKind;
+    } else if (world.LocalKind == MatrixKind::Identity && above->Kind != MatrixKind::Other) {
+        world.LocalToWorld = above->LocalToWorld;
+        world.Kind = above->Kind;
+    } else {
+        // Worked out in place: the product is the most frequent in a race, and a call would pass it through memory.
+        [[clang::always_inline]] world.LocalToWorld = above->LocalToWorld * world.Local;
+        world.Kind = KindOf(world.LocalToWorld);
     }
     world.Stamp = ++lastStamp;
     return world;

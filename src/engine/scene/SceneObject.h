@@ -154,6 +154,9 @@ private:
         /// The object's own transform as a matrix, kept until the object itself moves, so that a move of the objects
         /// above it costs only the products.
         alignas(16) Mat4 Local;
+        /// What `Local` and `LocalToWorld` are to a product, so that one by the identity can be left out.
+        MatrixKind LocalKind = MatrixKind::Identity;
+        MatrixKind Kind = MatrixKind::Identity;
     };
 
     template <class T>
@@ -190,8 +193,9 @@ private:
     /// object under this one.
     mutable bool moved = true;
     mutable bool turned = true;
-    /// Whether `world.Local` is out of date.
+    /// Whether `world.Local` is out of date, and whether more than its position is.
     mutable bool movedItself = true;
+    mutable bool turnedItself = true;
     int layer = 0;
     Life life = Life::Alive;
     bool activeSelf = true;

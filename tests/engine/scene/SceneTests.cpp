@@ -6,6 +6,8 @@
 #include "engine/scene/Scenes.h"
 #include "tests/support/TestSupport.h"
 
+#include <cstring>
+
 namespace vx {
 namespace {
 
@@ -158,6 +160,54 @@ TEST(Scene, ATurnReachesWhatAMoveHasAlreadyMarked) {
     middle->SetLocalRotation(Euler(0, 90, 0));
     ExpectNear(bottom->Forward(), Axis::Right);
     ExpectNear(bottom->Position(), {6, 0, 0});
+}
+
+/// The bits of a matrix or a vector, which `==` does not tell apart for zeros of either sign.
+template <class T>
+std::array<uint32_t, sizeof(T) / 4> BitsOf(const T& value) {
+    std::array<uint32_t, sizeof(T) / 4> bits;
+    std::memcpy(bits.data(), &value, sizeof(bits));
+    return bits;
+}
+
+/// The product of every transform from the top down.
+Mat4 ProductOfAll(const SceneObject& object) {
+    const Mat4 own = Trs(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+    return object.Parent() ? ProductOfAll(*object.Parent()) * own : own;
+}
+
+TEST(Scene, PlacesComeOutAsTheWholeProductToTheBit) {
+    // An object that moves between one that holds still and one that holds still under it, as a car of the traffic
+    // does, with negative zeros, which no product may be left out for, among the places and turns.
+    const auto still = SceneObject::Create(), moving = SceneObject::Create("", still),
+               under = SceneObject::Create("", moving);
+    const auto expectWhole = [&](const char* after) {
+        for (const auto& object : {still, moving, under})
+            EXPECT_EQ(BitsOf(object->LocalToWorld()), BitsOf(ProductOfAll(*object))) << after;
+    };
+    expectWhole("made");
+    moving->SetLocalPosition({1.5f, 0, -7});
+    expectWhole("a move");
+    moving->SetLocalPosition({-0.0f, 2, 3});
+    expectWhole("a move to a negative zero");
+    moving->SetLocalRotation(Euler(0, 180, 0));
+    moving->SetLocalPosition({4, 0, 9});
+    expectWhole("a turn and a move");
+    still->SetLocalPosition({-0.0f, 1, 1});
+    moving->SetLocalRotation(Quat());
+    moving->SetLocalPosition({});
+    expectWhole("the top moved to a negative zero");
+    still->SetLocalPosition({});
+    under->SetLocalScale({1, -0.0f, 1});
+    expectWhole("a scale of negative zero");
+
+    // Under an object that holds still a place in the world is the local one, unless undoing the identity would
+    // turn its negative zero positive.
+    for (const Vec3& place : {Vec3(2, 0, 5), Vec3(-0.0f, 1, 2)}) {
+        moving->SetPosition(place);
+        EXPECT_EQ(BitsOf(moving->LocalPosition()),
+                  BitsOf(glm::conjugate(still->LocalRotation()) * (place - still->LocalPosition())));
+    }
 }
 
 TEST(Scene, SiblingsCanBeReordered) {
