@@ -119,6 +119,19 @@ TEST_F(TrafficOnShow, CarBlinksAndDriftsIntoThePairedLaneToPassASlowOne) {
     EXPECT_FALSE(car.CarModel->Owner()->FindDescendant("BlinksL")->IsActive());
 }
 
+TEST_F(TrafficOnShow, ACarWaitsForOneClosingFastFromFarBehindInThePairedLane) {
+    // At 40 m/s, a car 199 m behind would close the gap in under the 5 s that a change needs, and one 230 m behind not.
+    for (const auto& [behind, waits] : {std::pair{199.0f, true}, {230.0f, false}}) {
+        StartOnEmptyRoad();
+        AddTraffic(305, 7.2f, 0);
+        TrafficCarData& car = AddTraffic(300, 7.2f, 0);
+        const TrafficCarData& fast = AddTraffic(300 - behind, 3.6f, 40);
+        ASSERT_EQ(fast.LaneID, TrafficLanes::PairedLane(car.LaneID));
+        Hold({}, 1);
+        EXPECT_EQ(car.IsLaneChanging, !waits) << behind;
+    }
+}
+
 TEST_F(TrafficOnShow, DrawsOneOfTwoBodiesAtAnyDistanceAndPaintsBoth) {
     StartOnEmptyRoad();
     const TrafficCarData& car = AddTraffic(150, 3.6f, 0);

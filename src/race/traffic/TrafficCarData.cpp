@@ -70,7 +70,11 @@ void TrafficCarData::TryLaneChange(TrafficLanes& lanes) {
     if (!targetData || targetData->isOpposite != LaneData->isOpposite) return;
 
     const float safeTime = ID.CarType == CarType::Police ? 3.25f : BrakingTime;
+    // Beyond this a car is far enough whatever the speeds, the room of two of the longest cars and more allowed for,
+    // so its time is not worked out. In an oncoming lane any car at all is in the way, as the times come out there.
+    const float farEnough = safeTime * (lanes.TopSpeed() + 2) + 40;
     for (const TrafficCarData* other : lanes.carDatasOnLanes[target]) {
+        if (!LaneData->isOpposite && std::abs(Distance - other->Distance) >= farEnough) continue;
         const bool isBehind = Distance < other->Distance;
         if (DistanceCars(isBehind ? *this : *other, isBehind ? *other : *this, LaneData->isOpposite) < safeTime) return;
     }

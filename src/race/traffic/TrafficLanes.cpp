@@ -52,6 +52,7 @@ void TrafficLanes::InitCars(size_t lane, SeededRandom& random) {
         }
         car.idx = carDatasOnLanes[lane].size();
         carDatasOnLanes[lane].push_back(&car);
+        topSpeed = std::max(topSpeed, car.MaxSpeed);
         carDatas.push_back(&car);
     }
 }
@@ -121,6 +122,7 @@ void TrafficLanes::RemoveFromLane(TrafficCarData& car) {
 }
 
 void TrafficLanes::AddToLane(TrafficCarData& car) {
+    topSpeed = std::max({topSpeed, car.MaxSpeed, car.CurrentSpeed});
     auto& lane = carDatasOnLanes[car.LaneID];
     const auto place = std::ranges::find_if(lane, [&](const auto* other) { return other->Distance > car.Distance; });
     const auto index = static_cast<size_t>(place - lane.begin());

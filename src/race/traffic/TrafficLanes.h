@@ -36,6 +36,9 @@ public:
     void Moving(float deltaTime);
 
     float RoadLength() const { return layout.RoadLength; }
+    /// No car on the lanes is faster: a car slows down, speeds up to the speed at which it came, or takes the speed of
+    /// the car ahead.
+    float TopSpeed() const { return topSpeed; }
     /// Null for a lane that the arena lacks.
     const LaneData* FindLane(size_t lane) const;
     /// The z of the lane's first car beyond `distance`; infinite when there is none.
@@ -66,6 +69,7 @@ private:
     std::deque<TrafficCarData> cars;
     /// Whether a car has been retired in this step.
     bool hasRetired = false;
+    float topSpeed = 0;
 };
 
 }  // namespace vx
