@@ -23,6 +23,14 @@ set(VEXMOOR_OPTIMISE_test -O0)
 if(VEXMOOR_QUICK)
     set(VEXMOOR_OPTIMISE_plain -O0)
 endif()
+# Optimised across files at the link. Each link keeps what it compiled of each file in the build folder, and a file
+# whose code and imports are unchanged is not compiled again at the next link. A build of every program keeps about
+# 300 MB there, and what was used least lately goes once it holds 2 GB.
+if(VEXMOOR_LTO)
+    add_compile_options(-flto=thin)
+    add_link_options(-flto=thin LINKER:--thinlto-cache-dir=${PROJECT_BINARY_DIR}/thinlto
+                     LINKER:--thinlto-cache-policy=cache_size_bytes=2g)
+endif()
 if(VEXMOOR_SANITIZE)
     set(VEXMOOR_OPTIMISE_hot -O1)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all

@@ -66,13 +66,16 @@ private:
     }
 
     void RunMissing(const std::vector<PlannedJob>& jobs) {
-        for (const PlannedJob& job : jobs) {
-            if (cache.Contains(job.Key)) continue;
+        std::vector<const PlannedJob*> missing;
+        for (const PlannedJob& job : jobs)
+            if (!cache.Contains(job.Key)) missing.push_back(&job);
+        std::ranges::stable_partition(missing, [](const PlannedJob* job) { return job->Work.Long; });
+        for (const PlannedJob* job : missing) {
             if (running.size() >= options.Workers) AwaitOne();
             const pid_t child = fork();
             if (child < 0) throw std::system_error(errno, std::generic_category(), "A job cannot be started");
-            if (child == 0) _exit(RunInChild(job));
-            running[child] = job.Title;
+            if (child == 0) _exit(RunInChild(*job));
+            running[child] = job->Title;
         }
         while (!running.empty()) AwaitOne();
     }

@@ -32,6 +32,11 @@ void Plan::Add(std::string name, std::vector<Path> inputs, std::function<void(Ou
     Jobs.push_back({std::move(name), std::move(inputs), std::move(run)});
 }
 
+void Plan::AddLong(std::string name, std::vector<Path> inputs, std::function<void(Output&)> run) {
+    Add(std::move(name), std::move(inputs), std::move(run));
+    Jobs.back().Long = true;
+}
+
 RegisterStage::RegisterStage(Stage stage) {
     const auto place = std::ranges::upper_bound(Stages(), stage.Name, {}, &Stage::Name);
     Stages().insert(place, std::move(stage));

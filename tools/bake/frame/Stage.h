@@ -44,6 +44,9 @@ struct Job {
     /// Files, or folders that stand for all the files in them.
     std::vector<Path> Inputs;
     std::function<void(Output&)> Run;
+    /// The long jobs of a phase start before the others, in the order of their stages and plans, so that none of them
+    /// starts last and runs on while the other cores have nothing left to do.
+    bool Long = false;
 };
 
 class Plan {
@@ -56,6 +59,8 @@ public:
     std::vector<Path> List(const Path& contentFolder, std::string_view extension = "") const;
 
     void Add(std::string name, std::vector<Path> inputs, std::function<void(Output&)> run);
+    /// A job of half a second or more, where most take a tenth or two.
+    void AddLong(std::string name, std::vector<Path> inputs, std::function<void(Output&)> run);
 
     std::vector<Job> Jobs;
 

@@ -54,10 +54,11 @@ void BakeEngines(pugi::xml_node engines, Output& out) {
         out.Write(Resources, fmt::format("engines/{}.bin", engine.attribute("name").value()), BakeEngineModel(engine));
 }
 
+/// Each job takes about a second to nearly three.
 void PlanSounds(Plan& plan) {
     const Path libraryFile = plan.Content("sounds/library.xml");
     const auto addScore = [&](const Path& file, auto bake) {
-        plan.Add(file.stem(), {file, libraryFile}, [=](Output& out) {
+        plan.AddLong(file.stem(), {file, libraryFile}, [=](Output& out) {
             WithRecipe(libraryFile, [&](pugi::xml_node library) {
                 WithRecipe(file, [&](pugi::xml_node recipe) { bake(recipe, library, out); });
             });
@@ -67,8 +68,9 @@ void PlanSounds(Plan& plan) {
     addScore(plan.Content("sounds/effects.xml"), BakeEffects);
 
     const Path engines = plan.Content("sounds/engines.xml");
-    plan.Add("engines", {engines},
-             [engines](Output& out) { WithRecipe(engines, [&](pugi::xml_node recipe) { BakeEngines(recipe, out); }); });
+    plan.AddLong("engines", {engines}, [engines](Output& out) {
+        WithRecipe(engines, [&](pugi::xml_node recipe) { BakeEngines(recipe, out); });
+    });
 }
 
 const RegisterStage stage({.Name = "sounds",

@@ -64,14 +64,15 @@ void WriteSurfaces(Output& out, const Look& look, const Layout& layout) {
               Picture::Paint(16, 128, [&](Vec2 at) { return CarLight(look, at); }).ToPng());
 }
 
+/// The sky, the segments and the cards each take half a second to two seconds.
 void PlanWorld(Plan& plan, const WorldSource& source) {
     const std::string name = source.LookFile.stem();
-    plan.Add(name + " sky", source.Inputs(), [source](Output& out) {
+    plan.AddLong(name + " sky", source.Inputs(), [source](Output& out) {
         const auto [look, layout] = source.Load();
         WriteSky(out, look);
         WriteSurfaces(out, look, layout);
     });
-    plan.Add(name + " segments", source.Inputs(), [source](Output& out) {
+    plan.AddLong(name + " segments", source.Inputs(), [source](Output& out) {
         const auto [look, layout] = source.Load();
         for (size_t index = 0; index < layout.Segments.size(); ++index)
             WriteSegment(out, look, Segment::Build(look, layout, index), index);
@@ -104,7 +105,7 @@ void PlanRoutes(Plan& plan, const WorldSource& source) {
     });
     std::vector<Path> inputs = source.Inputs();
     inputs.push_back(file);
-    plan.Add(name + " cards", inputs, [source, file](Output& out) {
+    plan.AddLong(name + " cards", inputs, [source, file](Output& out) {
         const auto [look, layout] = source.Load();
         ForEachRoute(source.Content, file, [&](const Route& route, const ArenaData& arena) {
             out.Write(Resources, fmt::format("arenas/{}_Card.png", arena.Type),

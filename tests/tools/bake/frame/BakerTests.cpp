@@ -62,6 +62,27 @@ TEST_F(BakerTest, AFailedJobOrALooseReferenceFailsEveryBakeUntilItIsMended) {
     EXPECT_TRUE(BakeSigns());
 }
 
+TEST_F(BakerTest, StartsTheLongJobsOfEveryStageFirst) {
+    const auto planTwo = [&](const std::string& stage, bool secondIsLong) {
+        return [&, stage, secondIsLong](Plan& plan) {
+            const auto note = [&](const std::string& job) {
+                return [&, title = stage + job](Output&) {
+                    std::ofstream(Folder / "runs", std::ios::app) << title << ' ';
+                };
+            };
+            plan.Add("1", {}, note("1"));
+            if (secondIsLong)
+                plan.AddLong("2", {}, note("2"));
+            else
+                plan.Add("2", {}, note("2"));
+        };
+    };
+    // One job at a time, so that they run in the order in which they start.
+    ASSERT_TRUE(Bake({Folder.Path(), Folder / "out", Folder / "cache"},
+                     {{"a", {"code"}, planTwo("a", false)}, {"b", {"code"}, planTwo("b", true)}}));
+    EXPECT_EQ(Files::ReadText(Folder / "runs"), "b2 a1 a2 b1 ");
+}
+
 /// Enough entries for several threads, some of them packed and some stored.
 struct BundleTest : testing::Test {
     BundleTest() {
