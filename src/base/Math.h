@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <bit>
 #include <boost/describe/class.hpp>
 #include <cmath>
 #include <cstdint>
@@ -130,6 +131,13 @@ Vec3 Slerp(Vec3 from, Vec3 to, float t);
 
 /// Scales, then turns, then moves.
 Mat4 Trs(Vec3 position, Quat rotation, Vec3 scale);
+/// Whether two vectors or rotations are the same to the bit, which `==` is not for zeros of either sign.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    for (int i = 0; i < T::length(); ++i)
+        if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
+    return true;
+}
 /// What a matrix is to a product. The identity leaves the other factor as it is, to the bit, if that one is plain:
 /// finite, and without a negative zero, which the positive zeros that the identity multiplies in would turn positive.
 enum class MatrixKind : uint8_t { Identity, Plain, Other };

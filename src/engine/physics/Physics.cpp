@@ -169,13 +169,6 @@ private:
 
 namespace {
 
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    for (int i = 0; i < T::length(); ++i)
-        if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
-    return true;
-}
-
 [[maybe_unused]] const bool hooked = [] {
     Loop::On(Loop::Phase::Physics).Add([] {
         if (PhysicsWorld::Instance().AutoStep) Physics::Step();

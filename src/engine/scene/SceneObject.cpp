@@ -24,22 +24,17 @@ Vec3 DivideOrKeep(Vec3 value, Vec3 divisor) {
     return {DivideOrKeep(value.x, divisor.x), DivideOrKeep(value.y, divisor.y), DivideOrKeep(value.z, divisor.z)};
 }
 
-bool SameBits(float value, float wanted) {
-    return std::bit_cast<uint32_t>(value) == std::bit_cast<uint32_t>(wanted);
-}
-
 /// Whether the object's own transform is the identity to the bit, its zeros all positive.
 bool HoldsStill(const SceneObject& object) {
-    const Vec3 &position = object.LocalPosition(), &scale = object.LocalScale();
-    const Quat& rotation = object.LocalRotation();
-    return SameBits(position.x, 0) && SameBits(position.y, 0) && SameBits(position.z, 0) && SameBits(rotation.x, 0) &&
-           SameBits(rotation.y, 0) && SameBits(rotation.z, 0) && SameBits(rotation.w, 1) && SameBits(scale.x, 1) &&
-           SameBits(scale.y, 1) && SameBits(scale.z, 1);
+    return SameBits(object.LocalPosition(), Vec3(0)) && SameBits(object.LocalRotation(), Quat()) &&
+           SameBits(object.LocalScale(), Vec3(1));
 }
 
 /// Finite, and without a negative zero: as `MatrixKind::Plain` is for a matrix.
 bool IsPlain(Vec3 point) {
-    const auto plain = [](float value) { return std::isfinite(value) && !SameBits(value, -0.0f); };
+    const auto plain = [](float value) {
+        return std::isfinite(value) && std::bit_cast<uint32_t>(value) != 0x80000000u;
+    };
     return plain(point.x) && plain(point.y) && plain(point.z);
 }
 
