@@ -117,6 +117,7 @@ Task<> Game::HandOver() {
     const bool knowsHowToRace = UserManager::Me()->UserSaveData->IsTutorialCompleted(TutorialType::Ingame);
     co_await (knowsHowToRace ? ShowMenu() : StartTutorialRace());
     isMenuShowed = true;
+    if (IsAlive()) UIController::Instance()->EndStartUp();
     lastFocus = Clock::UtcNow();
 }
 

@@ -52,6 +52,7 @@ void UIController::OnDestroy() {
 void UIController::Init() {
     for (const auto& panel : TopFirst(panels)) Discard(panel);
     isShut = false;
+    isStartingUp = true;
     SetInputEnabled(true);
 }
 
@@ -105,7 +106,12 @@ Ref<UIPanelBase> UIController::FindOrMakePanel(const std::string& className, con
     // Every template comes with the game, so one that does not load is damaged, and stays so at every try.
     const Ref<Template> source = LoadPanel(*row);
     const auto original = source ? source->Root()->GetComponent<UIPanelBase>() : nullptr;
-    if (!original) throw InstalledFileError(row->PanelAsset.Path, "holds no panel that can be shown");
+    if (!original) {
+        InstalledFileError damaged(row->PanelAsset.Path, "holds no panel that can be shown");
+        if (isStartingUp) throw damaged;
+        Log::Error("The panel {} cannot be shown: {}", className, damaged.what());
+        return nullptr;
+    }
     return Instantiate(original, parameters.Get<Ref<SceneObject>>(0, Owner()));
 }
 

@@ -42,8 +42,12 @@ public:
     Event<const Ref<UIPanelBase>&> OnPanelClosed;
     Event<const Ref<UIPanelBase>&> OnPanelActivated;
 
-    /// Starts with an empty stack.
+    /// Starts with an empty stack, for a new start-up. Until `EndStartUp`, a template that cannot be loaded throws
+    /// InstalledFileError, so that the start-up can name the damaged file and end the game.
     void Init();
+    /// From here on, a panel whose template cannot be loaded is left out, with an error in the log, and a wait for it
+    /// ends at once, so that the screen that asked for it goes on.
+    void EndStartUp() { isStartingUp = false; }
     /// Keeps the player's input away until the next `Init`, while the panels of a game that is ending take their leave.
     void Shut();
 
@@ -77,15 +81,15 @@ public:
     void PreLoadPanels();
 
     /// The panel is in the stack, initialised and active by the time this returns. A `Ref<SceneObject>` as the first
-    /// parameter becomes the parent of a new panel. A template that cannot be loaded throws InstalledFileError, before
-    /// this returns.
+    /// parameter becomes the parent of a new panel. A template that cannot be loaded during the start-up throws
+    /// InstalledFileError, before this returns.
     template <class T>
     void ShowPanel(ParamList parameters = {}) {
         ShowPanelByName(PanelName<T>(), std::move(parameters));
     }
     Task<> ShowPanelByName(std::string className, ParamList parameters = {});
     Task<> ShowPanel(Ref<UIPanelBase> panel, ParamList parameters = {});
-    /// Ends when the panel is gone or switched off; at once if the balance data has no such panel.
+    /// Ends when the panel is gone or switched off; at once if it cannot be shown.
     template <class T>
     Task<> ShowPanelAndWait(ParamList parameters = {}) {
         return ShowAndWait(PanelName<T>(), std::move(parameters));
@@ -190,7 +194,7 @@ public:
     void OnDestroy() override;
 
 private:
-    /// The panel of that class that is in the stack, else a new one; none when the balance data has no such panel.
+    /// The panel of that class that is in the stack, else a new one; none when it cannot be made.
     Ref<UIPanelBase> FindOrMakePanel(const std::string& className, const ParamList& parameters);
     Task<> ShowAndWait(std::string className, ParamList parameters);
     Task<> CloseAllExcept(std::vector<std::string> spared);
@@ -220,6 +224,7 @@ private:
     Ref<VehicleSaveData> saveData;
     WeakRef<ShowroomRole> showroom;
     bool isShut = false;
+    bool isStartingUp = false;
     bool wantsBackground = false;
     bool wantsCarRendering = true;
 

@@ -1,6 +1,5 @@
 #include <cmath>
 #include <functional>
-#include <map>
 #include <random>
 
 #include "app/Game.h"
@@ -8,7 +7,6 @@
 #include "app/TimeZoneChoice.h"
 #include "backend/LocalServer.h"
 #include "backend/tls/Certificate.h"
-#include "base/Archive.h"
 #include "base/Clock.h"
 #include "base/Preferences.h"
 #include "core/plain/SecuredPlayerPrefs.h"
@@ -206,31 +204,10 @@ TEST(StartUp, TellsOfADamagedBundleAndTriesAgain) {
     EXPECT_EQ(Application::RestartCount(), 1);
 }
 
-/// A copy of the installed content in which one file of the built-in bundle is cut short.
-class DamagedContent {
-public:
-    explicit DamagedContent(const std::string& damagedEntry) {
-        const Path installed = Files::ContentFolder();
-        for (const auto& entry : std::filesystem::directory_iterator(installed))
-            if (entry.path().filename() != "resources.zip")
-                std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
-        const Archive resources(installed / "resources.zip");
-        std::map<std::string, std::string> entries;
-        for (const std::string& entry : resources.Entries()) entries[entry] = resources.ReadText(entry);
-        std::string& damaged = entries.at(damagedEntry);
-        damaged.resize(damaged.size() / 2);
-        test::WriteZip(folder / "resources.zip", entries);
-        Files::SetContentFolder(folder.Path());
-    }
-
-private:
-    test::TempDir folder;
-};
-
 TEST(StartUp, NamesADamagedPanelTemplateAndStops) {
     for (const auto& [profile, panel] : {std::pair{"veteran", "lobby/UIMainMenu"}, {"new", "system/UIGDPRPopup"}}) {
         {
-            const DamagedContent content(fmt::format("panels/{}.xml", panel));
+            const test::DamagedContent content(fmt::format("panels/{}.xml", panel));
             test::TestGame game(profile);
             game.Play(
                 fmt::format("wait UIGeneralInfoPopup 60\nexpect UIGeneralInfoPopup/txtContent A file of the "

@@ -10,6 +10,7 @@
 #include "race/vehicles/PlaybackVehicleController.h"
 #include "server/protocol/ClientInfo.h"
 #include "tests/modes/RaceTest.h"
+#include "tests/support/bundles/TestBundles.h"
 
 namespace vx::test {
 namespace {
@@ -117,6 +118,21 @@ TEST_F(HeadToHead, ALastPlaceWinsTheFeeBackForAVideoAndOnlyOnce) {
     Play("relaunch\nmenu");
     EXPECT_EQ(Amount(CurrencyType::Soft), afterRace + fee);
     EXPECT_TRUE(Run(user_giveArenaEnterPriceBack, {ArenaType::Arena1})->HasError());
+}
+
+/// The content outlives the game, which is made after it.
+class HeadToHeadWithADamagedPopup : private DamagedContent, public RaceTest {
+protected:
+    HeadToHeadWithADamagedPopup() : DamagedContent("panels/lobby/UIRegainLostCoinPopup.xml") {}
+};
+
+TEST_F(HeadToHeadWithADamagedPopup, TheResultsGoOnWithoutTheFeeBackOffer) {
+    StartRacing();
+    const LogCapture log;
+    DriveToTheLine(true);
+    Play("wait UIIngameResults/btnClose\nclick UIIngameResults/btnClose\nwait UIMainMenu");
+    EXPECT_THAT(log.Text(), testing::HasSubstr("The panel UIRegainLostCoinPopup cannot be shown: "
+                                               "Resources/panels/lobby/UIRegainLostCoinPopup.xml"));
 }
 
 TEST_F(HeadToHead, ARefusedStartBringsTheMenuBack) {
