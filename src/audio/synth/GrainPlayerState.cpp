@@ -14,16 +14,19 @@ std::string GrainReadAction::ToString() const {
         Cutoff);
 }
 
-int GrainWalk::NextOffset(const GranularModelControlData& tuning, int previousOffset) {
+int GrainWalk::NextOffset(const GranularModelControlData& tuning, int previousOffset, int lowest, int highest) {
     if (tuning.RandomizationType == TableWalk) {
         static constexpr std::array randoms{-2, 1, 0, -2, 2, 0, -1, 2};
         nextRandom = (nextRandom + 1) % randoms.size();
-        return randoms[nextRandom];
+        const int offset = randoms[nextRandom];
+        return offset >= lowest && offset <= highest ? offset : 0;
     }
     const int width = tuning.GrainWidth;
+    // With a single grain in reach, the walk has to repeat it.
+    const bool mayRepeat = width == 0 || lowest == highest;
     std::uniform_int_distribution Rand(-width, width);
     int offset = Rand(generator);
-    while (width > 0 && offset == previousOffset) offset = Rand(generator);
+    while ((!mayRepeat && offset == previousOffset) || offset < lowest || offset > highest) offset = Rand(generator);
     return offset;
 }
 
@@ -47,8 +50,12 @@ void GrainPlayerState::Shift(int centre, WalkState walk, float frequency, int le
 
 void GrainPlayerState::PlayAdjacentGrain(GrainWalk& walk, float frequency, int length) {
     const int width = mpControlData->GrainWidth;
-    centreIndex = std::clamp(centreIndex, width + 1, pData->NumberOfGrains - 1 - width);
-    Play(walk.NextOffset(*mpControlData, previousOffset), frequency, length);
+    // Grain 0 is never played, because nothing leads into it.
+    const int first = 1, last = pData->NumberOfGrains - 1;
+    // The centre leaves room for the walk's whole width on either side, or for as much as a small ramp has.
+    const int room = std::min(width, (last - first) / 2);
+    centreIndex = std::clamp(centreIndex, first + room, last - room);
+    Play(walk.NextOffset(*mpControlData, previousOffset, first - centreIndex, last - centreIndex), frequency, length);
 }
 
 void GrainPlayerState::Play(int offset, float frequency, int length) {

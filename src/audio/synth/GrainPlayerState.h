@@ -16,8 +16,9 @@ class GrainWalk {
 public:
     explicit GrainWalk(unsigned seed) : generator(seed) {}
 
-    /// The next offset from the centre, within the tuning's grain width.
-    int NextOffset(const GranularModelControlData& tuning, int previousOffset);
+    /// The next offset from the centre, within the tuning's grain width and within `lowest` to `highest`, the offsets
+    /// that stay in the ramp, which take in 0.
+    int NextOffset(const GranularModelControlData& tuning, int previousOffset, int lowest, int highest);
 
 private:
     std::minstd_rand generator;
@@ -47,6 +48,7 @@ struct GrainReadAction {
     [[nodiscard]] std::string ToString() const;
 };
 
+/// The ramp has two grains at least: one to play, and the one before it, which leads into it.
 class GrainPlayerState {
 public:
     GrainPlayerState(const GrainHeader& grain, const GrainFileHeader& ramp, const GranularModelControlData& tuning);

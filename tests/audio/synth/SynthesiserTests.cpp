@@ -121,12 +121,45 @@ TEST(Synthesiser, FadesOutAsItStopsAndInAsItStartsAgain) {
 TEST(GrainWalk, FollowsItsTableOrNeverRepeatsAnOffset) {
     GrainWalk walk(1);
     for (int offset : {1, 0, -2, 2, 0, -1, 2, -2, 1})
-        EXPECT_EQ(walk.NextOffset({.GrainWidth = 2, .RandomizationType = TableWalk}, 0), offset);
-    EXPECT_EQ(walk.NextOffset({.GrainWidth = 0}, 0), 0);
+        EXPECT_EQ(walk.NextOffset({.GrainWidth = 2, .RandomizationType = TableWalk}, 0, -2, 2), offset);
+    EXPECT_EQ(walk.NextOffset({.GrainWidth = 0}, 0, 0, 0), 0);
 
     std::set<int> seen;
-    for (int i = 0; i < 100; ++i) seen.insert(walk.NextOffset({.GrainWidth = 2}, 1));
+    for (int i = 0; i < 100; ++i) seen.insert(walk.NextOffset({.GrainWidth = 2}, 1, -2, 2));
     EXPECT_THAT(seen, testing::ElementsAre(-2, -1, 0, 2));
+}
+
+TEST(GrainWalk, StaysWithinTheRampAndRepeatsOnlyWhatItMust) {
+    GrainWalk walk(1);
+    std::set<int> seen;
+    for (int i = 0; i < 100; ++i) seen.insert(walk.NextOffset({.GrainWidth = 2}, 0, -1, 1));
+    EXPECT_THAT(seen, testing::ElementsAre(-1, 1));
+    EXPECT_EQ(walk.NextOffset({.GrainWidth = 2}, 0, 0, 0), 0);
+    // The table's offsets that leave the ramp play the centre.
+    for (int offset : {1, 0, 0, 0, 0, -1, 0, 0})
+        EXPECT_EQ(walk.NextOffset({.GrainWidth = 2, .RandomizationType = TableWalk}, 0, -1, 1), offset);
+}
+
+TEST(GrainPlayer, AWalkInARampSmallerThanItsWindowPlaysOnlyGrainsThatCanBeLedInto) {
+    constexpr int Width = 2;
+    for (int grains : {2, 3, 4, 5})
+        for (int walkKind : {0, TableWalk}) {
+            SCOPED_TRACE(testing::Message() << grains << " grains, walk " << walkKind);
+            GrainFileHeader ramp = SineRamp(100, 10, 1);
+            ramp.pGrains.resize(grains);
+            ramp.NumberOfGrains = grains;
+            const GranularModelControlData tuning{.GrainWidth = Width, .RandomizationType = walkKind};
+            GrainPlayerState player(ramp.pGrains[0], ramp, tuning);
+            GrainWalk walk(1);
+            std::set<int> played;
+            for (int i = 0; i < 100; ++i) {
+                player.PlayAdjacentGrain(walk, 200, 240);
+                ASSERT_GE(player.GetGrain().Index, 1);
+                ASSERT_LT(player.GetGrain().Index, grains);
+                played.insert(player.GetGrain().Index);
+            }
+            EXPECT_EQ(played.size(), std::min(grains - 1, 2 * Width + 1));
+        }
 }
 
 TEST(GrainPlayer, ShiftsToTheEdgeOfItsWalkButStaysInsideTheRamp) {
