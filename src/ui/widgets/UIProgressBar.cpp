@@ -42,6 +42,13 @@ void UIProgressBar::SetFillLook(std::string_view look) {
     if (const auto plate = rectFill ? rectFill->GetComponent<Plate>() : nullptr) plate->SetLook(look);
 }
 
+void UIProgressBar::ShowCount(double count, int64_t target) {
+    const double capped = std::min(count, static_cast<double>(target));
+    const auto whole = static_cast<int64_t>(capped);
+    Set(target > 0 ? static_cast<float>(capped / static_cast<double>(target)) : 1, fmt::format("{}/{}", whole, target));
+    SetFillLook(whole >= target ? "bar-ready" : "bar-fill");
+}
+
 void UIProgressBarRotator::Show(float share) {
     if (trRotator) trRotator->SetLocalEulerAngles({0, 0, LerpAngle(rotMin, rotMax, share)});
 }

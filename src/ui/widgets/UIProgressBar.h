@@ -37,6 +37,9 @@ public:
     float GetFillWidth() const { return rectFill ? rectFill->Width() : 0; }
     /// Another of the theme's looks for the fill, such as "bar-ready".
     void SetFillLook(std::string_view look);
+    /// A count toward a target, as a mission shows it: never past the target, in whole numbers, and in the ready look
+    /// once the target is reached.
+    void ShowCount(double count, int64_t target);
 
 private:
     void Show(float share) override;

@@ -1,9 +1,13 @@
+#include <set>
+
 #include "audio/SoundManager.h"
+#include "base/Clock.h"
 #include "data/economy/BattlePassData.h"
 #include "data/missions/MissionDifficultyData.h"
 #include "screens/economy/pass/PassLevels.h"
 #include "tests/screens/economy/EconomyTest.h"
 #include "tests/ui/UITest.h"
+#include "tools/drive/script/Targets.h"
 
 namespace vx {
 namespace {
@@ -171,6 +175,44 @@ TEST_F(Missions, TheMenuHighlightsTheButtonsWithRewardsToClaim) {
             click UIBattlePassMenu/uiFreeReward[0]/btnCollect)");
     EXPECT_EQ(LeaveRewards(), 1);
     Play("key Escape\nwait-gone UIBattlePassMenu\nwait-gone UIMainMenu/goBattlePassClaimable 1");
+}
+
+TEST_F(Missions, TheMenusBannerCountsUpToTheTargetAtMost) {
+    // Plays on until the banner has been away for a while, and gives what its bar showed meanwhile.
+    const auto watchBanner = [this] {
+        std::set<std::string> shown;
+        double lastShown = Clock::RealTime();
+        game.Driver().RunUntil(
+            [&] {
+                if (const auto bar = drive::FindTarget("UIMainMenu/uiMissionInProgress/pbProgress")) {
+                    shown.insert(drive::TextOf(bar->Owner()));
+                    lastShown = Clock::RealTime();
+                }
+                return Clock::RealTime() - lastShown > 3;
+            },
+            60);
+        return shown;
+    };
+    Play("menu");
+    const MissionData mission = *DailyMissionData::GetActualMissions(ServerManager::Now()).front();
+    ASSERT_FALSE(mission.NeedBattlePass);
+    const auto row =
+        UserManager::Me()->GetDailyMissionSaveData(DailyMissionData::GetActualSeed(ServerManager::Now()), 0);
+    for (int races = 0; races < 4 && row->GetScore() <= mission.TargetValue; ++races)
+        WinRace(ArenaType::Arena6, {{{mission.MissionType, static_cast<float>(mission.TargetValue) * 9}}});
+    ASSERT_GT(row->GetScore(), mission.TargetValue);
+    // The menu may have shown some of the row's progress between the races; it is to count up from nothing.
+    watchBanner();
+    row->LastScore = 0;
+
+    Play("click UIMainMenu/btnRace\nwait UIArenaMenu\nkey Escape\nwait UIMainMenu");
+    const std::set<std::string> shown = watchBanner();
+    EXPECT_THAT(shown, testing::Contains(fmt::format("{0}/{0}", mission.TargetValue)));
+    const auto isPastItsTarget = [](const std::string& count) {
+        const size_t slash = count.find('/');
+        return std::stoll(count.substr(0, slash)) > std::stoll(count.substr(slash + 1));
+    };
+    EXPECT_THAT(shown, testing::Not(testing::Contains(testing::Truly(isPastItsTarget))));
 }
 
 TEST_F(Missions, ACarsClaimBringsItsNextOne) {

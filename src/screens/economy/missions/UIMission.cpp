@@ -27,7 +27,7 @@ void UIMission::Set(const MissionData& mission, const MissionSaveData& row, cons
     target = mission.TargetValue;
     progress = row.GetProgress();
     const bool isDone = row.GetScore() >= target;
-    ShowScore(static_cast<double>(row.GetScore()));
+    pb->ShowCount(static_cast<double>(row.GetScore()), target);
     goClaimable->SetActive(isDone);
     btnClaim->Enable(isDone);
     btnSkip->SetActive(!isDone && mission.IsSkippable && !hasSkip);
@@ -47,17 +47,11 @@ void UIMission::SetOnSkip(CardAction action) {
     btnSkip->Click = {this, [this, action] { action(this); }};
 }
 
-void UIMission::ShowScore(double score) {
-    const double capped = std::min<double>(score, target);
-    pb->SetFillLook(capped == target ? "bar-ready" : "bar-fill");
-    pb->Set(static_cast<float>(capped / std::max(target, 1)), fmt::format("{:.0f}/{}", capped, target));
-}
-
 Task<> UIMission::AnimateProgress(int64_t from, int64_t to) {
     goClaimable->SetActive(to >= target);
     for (float t = 0; t < 1 && IsAlive(); co_await NextFrame()) {
         t = std::min(1.0f, t + Clock::DeltaTime());
-        ShowScore(std::lerp(static_cast<double>(from), static_cast<double>(to), t));
+        pb->ShowCount(std::lerp(static_cast<double>(from), static_cast<double>(to), t), target);
     }
     co_await Delay(1s);
 }

@@ -26,8 +26,6 @@ public:
     Task<> AnimateProgress(int64_t from, int64_t to);
 
 private:
-    void ShowScore(double score);
-
     Ref<Image> imgIcon;
     Ref<Text> txtDescription;
     Ref<UIProgressBar> pb;

@@ -14,8 +14,6 @@ public:
     Task<> AnimateProgress(std::string name, int64_t from, int64_t to, int64_t need);
 
 private:
-    void ShowCount(double count, int64_t need);
-
     Ref<SceneObject> goBanner;
     Ref<Text> txtName;
     Ref<UIProgressBar> pbProgress;
