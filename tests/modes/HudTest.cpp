@@ -2,8 +2,10 @@
 #include "engine/gui/widgets/Plate.h"
 #include "engine/render/Rendering.h"
 #include "modes/hud/RaceProjection.h"
+#include "modes/hud/UIIngameHUD_Nitro.h"
 #include "modes/hud/UIIngameSelectControlPopup.h"
 #include "tests/modes/RaceTest.h"
+#include "tests/ui/UITest.h"
 #include "tools/drive/script/Targets.h"
 
 namespace vx::test {
@@ -148,6 +150,45 @@ TEST_F(RaceHud, ThePickerSendsOnlyAChangeEvenIfClosedAtOnce) {
         Play("wait-gone UIIngameSelectControlPopup");
         EXPECT_EQ(Sent(ServerCmd::user_setUserSettings), isTilt ? 1 : 0);
         EXPECT_EQ(Me()->UserSaveData->IsTilt(), isTilt);
+    }
+}
+
+using NitroBar = UITest;
+
+TEST_F(NitroBar, EachGlowShinesAtMostAtItsOwnAlpha) {
+    const auto bar = Make<UIIngameHUD_Nitro>(R"(
+        <Box class="UIIngameHUD_Nitro">
+          <Box name="trScalable">
+            <Plate name="activeGlow" look="bar" alpha="0.5"/>
+            <Plate name="activeGlow" look="bar" alpha="0.25"/>
+            <Plate name="activeGlowBoosted" look="bar" alpha="0.8"/>
+            <Plate name="activeGlowHasted" look="bar" alpha="0.6"/>
+            <Use widget="HudBar" name="pbBack"/>
+            <Use widget="HudBar" name="pb"/>
+            <Box name="goActive"/>
+            <Box name="goNitroAddedFX"><Text name="txtNitroAddedFXAmount"/></Box>
+          </Box>
+        </Box>)");
+    const auto glowsOf = [&](const char* name) {
+        std::vector<float> alphas;
+        for (const auto& element : bar->Owner()->GetComponentsInChildren<GuiRect>(true))
+            if (element->Owner()->Name() == name) alphas.push_back(element->Alpha());
+        return alphas;
+    };
+    using testing::ElementsAre;
+    using testing::FloatNear;
+    const auto near = [](float alpha) { return FloatNear(alpha, 0.001f); };
+    struct Case {
+        bool Active, Boosted, Hasted;
+        float Plain, Boost, Haste;
+    };
+    for (const Case& c :
+         {Case{true, false, false, 1, 0, 0}, {true, true, true, 0, 1, 1}, {false, false, false, 0, 0, 0}}) {
+        bar->Set(1, 0.5f, c.Active, c.Boosted, c.Hasted);
+        RunFor(2);
+        EXPECT_THAT(glowsOf("activeGlow"), ElementsAre(near(0.5f * c.Plain), near(0.25f * c.Plain)));
+        EXPECT_THAT(glowsOf("activeGlowBoosted"), ElementsAre(near(0.8f * c.Boost)));
+        EXPECT_THAT(glowsOf("activeGlowHasted"), ElementsAre(near(0.6f * c.Haste)));
     }
 }
 

@@ -15,11 +15,26 @@ constexpr float GlowSpeed = 10;
 constexpr float FillSpeed = 5;
 constexpr float DrainSpeed = 10;
 
-void SetGlow(const std::vector<Ref<GuiRect>>& glows, float strength) {
-    for (const auto& glow : glows) glow->SetAlpha(strength);
+}  // namespace
+
+std::vector<UIIngameHUD_Nitro::Glow> UIIngameHUD_Nitro::TakeGlows(const std::vector<Ref<GuiRect>>& images) {
+    std::vector<Glow> glows;
+    for (const auto& image : images) glows.push_back({image, image->Alpha()});
+    return glows;
 }
 
-}  // namespace
+void UIIngameHUD_Nitro::SetGlow(const std::vector<Glow>& glows, float strength) {
+    for (const auto& [image, fullAlpha] : glows) image->SetAlpha(fullAlpha * strength);
+}
+
+void UIIngameHUD_Nitro::OnWake() {
+    plainGlows = TakeGlows(activeGlow);
+    boostedGlows = TakeGlows(activeGlowBoosted);
+    hastedGlows = TakeGlows(activeGlowHasted);
+    // Nothing glows before the first frame.
+    for (const auto* glows : {&plainGlows, &boostedGlows, &hastedGlows}) SetGlow(*glows, 0);
+    goNitroAddedFX->SetActive(false);
+}
 
 void UIIngameHUD_Nitro::Set(float tankSize, float fill, bool active, bool boosted, bool hasted) {
     isActive = active;
@@ -42,9 +57,9 @@ Task<> UIIngameHUD_Nitro::OnNitroAdded(float amount) {
 
 void UIIngameHUD_Nitro::OnLateUpdate(float deltaTime) {
     glowA = Lerp(glowA, isActive || lastProgress == 1 ? 1.f : 0.f, Clamp01(GlowSpeed * deltaTime));
-    SetGlow(activeGlow, isBoosted ? 0 : glowA);
-    SetGlow(activeGlowBoosted, isBoosted ? glowA : 0);
-    SetGlow(activeGlowHasted, isHasted ? glowA : 0);
+    SetGlow(plainGlows, isBoosted ? 0 : glowA);
+    SetGlow(boostedGlows, isBoosted ? glowA : 0);
+    SetGlow(hastedGlows, isHasted ? glowA : 0);
 
     const float speed = pbBack->Get() > pb->Get() ? FillSpeed : DrainSpeed;
     pb->Set(Lerp(pb->Get(), pbBack->Get(), Clamp01(speed * deltaTime)));

@@ -11,9 +11,18 @@ public:
     void Set(float tankSize, float fill, bool active, bool boosted, bool hasted);
     bool IsActive() const { return isActive; }
 
+    void OnWake() override;
     void OnLateUpdate(float deltaTime) override;
 
 private:
+    /// A glow is drawn at the alpha that its template gives it, times the glow's strength.
+    struct Glow {
+        Ref<GuiRect> Image;
+        float FullAlpha;
+    };
+    static std::vector<Glow> TakeGlows(const std::vector<Ref<GuiRect>>& images);
+    static void SetGlow(const std::vector<Glow>& glows, float strength);
+
     Task<> OnNitroAdded(float amount);
 
     /// The back bar shows the fill at once, and the front one follows it.
@@ -22,6 +31,7 @@ private:
     Ref<SceneObject> goActive, goNitroAddedFX;
     Ref<Text> txtNitroAddedFXAmount;
     std::vector<Ref<GuiRect>> activeGlow, activeGlowBoosted, activeGlowHasted;
+    std::vector<Glow> plainGlows, boostedGlows, hastedGlows;
 
     bool isActive = false, isBoosted = false, isHasted = false;
     bool isWidthSet = false;
