@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -49,14 +51,44 @@ struct Video {
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+/// The free part of the screen, without the window's frame; none when the driver draws to no screen, whose made-up
+/// size would only shrink a window that nobody sees.
+std::optional<WindowSize> RoomOnScreen(int display, SDL_Window* window = nullptr) {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    SDL_Rect room{};
+    if (driver == "offscreen" || driver == "dummy" || SDL_GetDisplayUsableBounds(display, &room) != 0) return {};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+        room.w -= left + right;
+        room.h -= top + bottom;
+    }
+    return WindowSize{room.w, room.h};
+}
+
 SDL_Window* OpenWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    return SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
-                            options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // A centred window opens on the first screen.
+    WindowSize size{options.Width, options.Height};
+    if (const auto room = RoomOnScreen(0)) size = FitWindow(size, *room);
+    return SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
+                            size.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+/// Once the window is open, its frame is known, and it may have to shrink a little more to show whole.
+void FitFrame(SDL_Window* window, WindowSize wanted) {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const auto room = RoomOnScreen(display, window);
+    WindowSize size;
+    SDL_GetWindowSize(window, &size.Width, &size.Height);
+    const WindowSize fitted = room ? FitWindow(wanted, *room) : size;
+    SDL_SetWindowMinimumSize(window, std::min(leastWidth, fitted.Width), std::min(leastHeight, fitted.Height));
+    if (fitted == size) return;
+    SDL_SetWindowSize(window, fitted.Width, fitted.Height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 bool IsFullScreenKey(const SDL_Event& event) {
@@ -66,6 +98,14 @@ bool IsFullScreenKey(const SDL_Event& event) {
 }
 
 }  // namespace
+
+WindowSize FitWindow(WindowSize wanted, WindowSize room) {
+    if (wanted.Width <= room.Width && wanted.Height <= room.Height) return wanted;
+    const double scale =
+        std::min(static_cast<double>(room.Width) / wanted.Width, static_cast<double>(room.Height) / wanted.Height);
+    return {std::max(1, static_cast<int>(std::lround(wanted.Width * scale))),
+            std::max(1, static_cast<int>(std::lround(wanted.Height * scale)))};
+}
 
 struct Window::State {
     Video Subsystem;
@@ -138,7 +178,7 @@ Window::Window(const WindowOptions& options) {
     if (state->Handle) state->Context.reset(SDL_GL_CreateContext(state->Handle.get()));
     if (!state->Context) Fail("The game needs OpenGL ES 3, which this display does not offer");
 
-    SDL_SetWindowMinimumSize(state->Handle.get(), leastWidth, leastHeight);
+    FitFrame(state->Handle.get(), {options.Width, options.Height});
     state->Measure();
     state->SetPace(options.FramesPerSecond);
     Device::SetKeepScreenAwake(Device::KeepsScreenAwake());

@@ -6,13 +6,25 @@
 
 namespace vx {
 
+/// In the screen's units, which on a screen of high density hold more than one pixel.
+struct WindowSize {
+    int Width = 0;
+    int Height = 0;
+
+    bool operator==(const WindowSize&) const = default;
+};
+
 struct WindowOptions {
     std::string Title;
+    /// On a screen with less room, the window opens at the largest size of the same shape that fits.
     int Width = 1280;
     int Height = 720;
     /// 0 leaves the frames uncapped and not in step with the display.
     int FramesPerSecond = 60;
 };
+
+/// The wanted size where it fits in `room`, else the largest of the same shape that does.
+WindowSize FitWindow(WindowSize wanted, WindowSize room);
 
 /// One to a process, made before anything is drawn. F11 and Alt+Return switch to the full screen and back.
 class Window {

@@ -113,6 +113,15 @@ TEST(Window, FeedsInputDrawsAndPausesOnlyWhenMinimised) {
     EXPECT_EQ(drawn, 4);
 }
 
+TEST(Window, OpensNoLargerThanTheScreenAndInTheShapeItAsksFor) {
+    for (const auto& [room, opened] : {std::pair{WindowSize{1920, 1080}, WindowSize{1280, 720}},
+                                       {{1280, 720}, {1280, 720}},
+                                       {{700, 1200}, {700, 394}},
+                                       {{1080, 1920}, {1080, 608}},
+                                       {{1366, 668}, {1188, 668}}})
+        EXPECT_EQ(FitWindow({1280, 720}, room), opened) << "on " << room.Width << 'x' << room.Height;
+}
+
 TEST(Window, SaysSoWhenThereIsNoDisplay) {
     for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
         unsetenv(variable);
