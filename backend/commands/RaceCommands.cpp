@@ -1,6 +1,4 @@
 /// The head-to-head race, from the search for opponents to the prizes.
-#include <limits>
-
 #include "backend/commands/Command.h"
 #include "backend/game/ClanLeague.h"
 #include "backend/game/Clans.h"
@@ -23,8 +21,6 @@ namespace {
 using enum ServerError;
 
 constexpr int64_t LongestRecordedRace = int64_t{15} * 60 * RaceInfoSaveData::TimeUnitsPerSecond;
-/// The race time of a client whose race has none: it could not be run after its start.
-constexpr int64_t NoTime = std::numeric_limits<int64_t>::max();
 
 /// What counts of the sixteen arguments of a race's end. The others tell the server what it knows better.
 struct RaceReport {
@@ -209,7 +205,7 @@ void EndGame(Player& player, const Arguments& args) {
     RaceTicket& started = *player.State.Race;
     started.FinishTime = report.Time;
     const ArenaData& arena = *ArenaData::GetData(ticket.Arena);
-    if (report.Time == NoTime) {
+    if (report.Time == RaceInfoSaveData::NoTime) {
         if (!arena.IsTutorial()) HandBack(player, started);
     } else if (arena.IsTutorial()) {
         EndTutorialRace(player);

@@ -18,7 +18,6 @@ using enum ServerError;
 
 constexpr VehicleType Car = Installation::Car;
 constexpr ArenaType Arena = ArenaType::Arena1;
-constexpr int64_t NoTime = std::numeric_limits<int64_t>::max();
 
 /// A run down the first lane of arena 1, as the race records it, sampled every `step` seconds.
 struct Drive {
@@ -140,7 +139,7 @@ TEST_F(Results, ARaceThatCouldNotBeLoadedGivesBackWhatItsStartTook) {
     Grant(player, {.Currencies = {{Trophies, 40}}});
     CmdParams handBack = test::RaceReport(Arena, 4, Car);
     handBack[2] = "";
-    handBack[3] = NoTime;
+    handBack[3] = RaceInfoSaveData::NoTime;
 
     // Once with a full tank, and once while the tank refills.
     for (const bool isRefilling : {false, true}) {
