@@ -7,6 +7,7 @@
 #include "backend/game/Missions.h"
 #include "backend/game/Opponents.h"
 #include "backend/game/RaceCheck.h"
+#include "base/Log.h"
 #include "data/GeneralData.h"
 #include "data/arenas/ArenaData.h"
 #include "data/economy/ChestData.h"
@@ -165,7 +166,10 @@ void EndArenaRace(Player& player, const ArenaData& arena, const RaceTicket& tick
     const auto vehicle = player.Get<VehicleSaveData>(ticket.Vehicle);
     const VehicleStatData car = vehicle.GetStatData();
     const ClaimedRun run{.Arena = arena, .Car = car, .Lane = report.Lane, .Seconds = report.Seconds()};
-    const PlaybackRecords records = Present(ReadRun(run, report.Playback), InvalidEndGameParam);
+    RunReading reading = ReadRun(run, report.Playback);
+    if (!reading.Records)
+        Log::Warning("Refused the end of a race in {} by {}: {}", arena.Type, player.Id(), reading.Refusal);
+    const PlaybackRecords records = Present(std::move(reading.Records), InvalidEndGameParam);
 
     SeededRandom asOnResultsScreen(1);
     const ServerReward reward =
