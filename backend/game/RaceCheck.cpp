@@ -15,10 +15,11 @@ namespace vx::backend {
 namespace {
 
 /// The countdown lasts so much longer than there are opponents, and the cars roll on through all of it, its last frame
-/// included: the race hands out no opponents, or as many as it may.
+/// included: the server hands out no opponents, or as many as it may.
 constexpr float ShortestCountdown = RaceStart::CountdownBeyondOpponents;
 constexpr float LongestCountdown = OpponentCount + RaceStart::CountdownBeyondOpponents;
-/// The first frame of the race moves the car not at all, so the first sample lies on its lane.
+/// The car stands still through the first frame of the race, which skips the pedals, so the first sample lies on its
+/// lane.
 constexpr float LaneTolerance = 0.01f;
 /// The car touches the finish line this near to it, and the race sees that after the frame, which may have taken the
 /// car on by as far as it goes in the longest frame.
@@ -50,6 +51,9 @@ bool IsLargerThanRaceMakes(const RacePlaybackData& recording, float seconds) {
 }
 
 /// Both are sampled together.
+bool IsTurnedAsItMoves(const RacePlaybackData& recording) {
+    return recording.rotationData.size() / RotationRecord::Size == recording.positionData.size() / PositionRecord::Size;
+}
 bool IsTurnedAsItMoves(const PlaybackRecords& records) {
     return std::ranges::equal(records.Positions, records.Rotations, {}, &PositionRecord::Time, &RotationRecord::Time);
 }
@@ -136,6 +140,7 @@ RunReading ReadRun(const ClaimedRun& run, std::string_view playback) {
     const auto recording = RacePlaybackData::FromJSON(playback);
     if (!recording) return {.Refusal = "no recording"};
     if (IsLargerThanRaceMakes(*recording, run.Seconds)) return {.Refusal = "more samples than the race takes"};
+    if (!IsTurnedAsItMoves(*recording)) return {.Refusal = "positions without their turns"};
     auto records = PlaybackRecords::Read(*recording);
     if (!records) return {.Refusal = "records that are not whole, sane and in order"};
     if (const std::string_view refusal = BrokenRule(run, *records, bounds); !refusal.empty())
