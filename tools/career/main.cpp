@@ -147,9 +147,11 @@ bool CheckFrameRates() {
     const auto isRefused = [](const CheckedRace& race) { return !race.IsAccepted; };
     std::vector<CheckedRace> races;
     fmt::print("{}", TableOf({}));
+    // Each race draws its jittered frames from a seed of its own, so that its countdown ends somewhere else in a frame.
+    int32_t seed = 0;
     for (const RaceCase& race : SweepCases()) {
         for (const FramePattern& pattern : FramePatterns()) {
-            races.push_back(RaceAndCheck(race, pattern));
+            races.push_back(RaceAndCheck(race, pattern, ++seed));
             fmt::print("{}", RowOf(races.back()));
             std::fflush(stdout);
         }

@@ -26,6 +26,8 @@ namespace {
 
 /// Longer than any race takes at the lowest speed.
 constexpr float LongestRace = 900;
+/// A car touches the finish line from a few metres short of it: the frame before, it is further off than this.
+constexpr float TouchesLine = 6;
 
 float Frame(float perSecond) {
     return 1 / perSecond;
@@ -60,7 +62,7 @@ public:
                             (Has(Moment::Crash) && player.IsCrash != wasCrashed) ||
                             (Has(Moment::Nitro) && player.NitroState != nitroState) ||
                             (Has(Moment::Finish) && race.Logic().State() == GameState::Ingame &&
-                             ahead < car.ActualSpeed * PlayerVehicleController::ForwardFactor * Clock::MaxFrameTime);
+                             ahead - car.ActualSpeed * PlayerVehicleController::ForwardFactor * drawn < TouchesLine);
         wasCrashed = player.IsCrash;
         nitroState = player.NitroState;
         return isLong ? Clock::MaxFrameTime : drawn;
@@ -75,12 +77,10 @@ private:
     int nitroState = 0;
 };
 
-void Measure(CheckedRace& checked, const std::string& playback) {
-    const auto recording = RacePlaybackData::FromJSON(playback);
-    const auto records = recording ? PlaybackRecords::Read(*recording) : std::nullopt;
-    if (!records) return;
-    const auto& positions = records->Positions;
+void Measure(CheckedRace& checked, const PlaybackRecords& records, const ArenaData& arena) {
+    const auto& positions = records.Positions;
     checked.FirstDistance = positions.front().Position.z;
+    checked.PastFinish = positions.back().Position.z - static_cast<float>(arena.TrackLenth);
     for (size_t index = 0; index < positions.size(); ++index) {
         const Vec3 at = positions[index].Position;
         checked.FarthestAside = std::max(checked.FarthestAside, std::abs(at.x));
@@ -109,10 +109,11 @@ CheckedRace Check(const ArenaData& arena, VehicleType car, int statLevel, int32_
                         .FastestForward = bounds.FastestForward,
                         .FastestSide = bounds.FastestSide,
                         .RoadEdge = bounds.RoadEdge};
-    Measure(checked, playback);
-    if (const auto recording = RacePlaybackData::FromJSON(playback))
-        if (const auto records = PlaybackRecords::Read(*recording))
-            checked.PastFinish = records->Positions.back().Position.z - static_cast<float>(arena.TrackLenth);
+    if (reading.Records) {
+        Measure(checked, *reading.Records, arena);
+    } else if (const auto recording = RacePlaybackData::FromJSON(playback)) {
+        if (const auto records = PlaybackRecords::Read(*recording)) Measure(checked, *records, arena);
+    }
     return checked;
 }
 

@@ -19,8 +19,9 @@ TEST(FrameRates, EveryRealRaceIsAcceptedAtEveryFrameRate) {
                               {.Arena = ArenaType::Arena1, .Car = VehicleType::Car_001, .StatLevel = 9, .Skill = 1},
                               {.Arena = ArenaType::Arena5, .Car = VehicleType::Car_021, .StatLevel = 9, .Skill = 0.6f}};
     std::vector<CheckedRace> races;
+    int32_t seed = 0;
     for (const RaceCase& race : cases)
-        for (const FramePattern& pattern : FramePatterns()) races.push_back(RaceAndCheck(race, pattern));
+        for (const FramePattern& pattern : FramePatterns()) races.push_back(RaceAndCheck(race, pattern, ++seed));
     races.push_back(RaceAndCheck({.Skill = 0.5f, .Countdown = 5}, FramePatterns().front()));
     fmt::print("{}", TableOf(races));
     for (const CheckedRace& race : races) EXPECT_TRUE(race.IsAccepted) << race.Case << ", " << race.Pattern;
