@@ -1,6 +1,4 @@
 /// The head-to-head race, from the search for opponents to the prizes.
-#include <limits>
-
 #include "backend/commands/Command.h"
 #include "backend/game/ClanLeague.h"
 #include "backend/game/Clans.h"
@@ -9,6 +7,7 @@
 #include "backend/game/Missions.h"
 #include "backend/game/Opponents.h"
 #include "backend/game/RaceCheck.h"
+#include "base/Log.h"
 #include "data/GeneralData.h"
 #include "data/arenas/ArenaData.h"
 #include "data/economy/ChestData.h"
@@ -23,8 +22,6 @@ namespace {
 using enum ServerError;
 
 constexpr int64_t LongestRecordedRace = int64_t{15} * 60 * RaceInfoSaveData::TimeUnitsPerSecond;
-/// The race time of a client whose race has none: it could not be run after its start.
-constexpr int64_t NoTime = std::numeric_limits<int64_t>::max();
 
 /// What counts of the sixteen arguments of a race's end. The others tell the server what it knows better.
 struct RaceReport {
@@ -169,7 +166,10 @@ void EndArenaRace(Player& player, const ArenaData& arena, const RaceTicket& tick
     const auto vehicle = player.Get<VehicleSaveData>(ticket.Vehicle);
     const VehicleStatData car = vehicle.GetStatData();
     const ClaimedRun run{.Arena = arena, .Car = car, .Lane = report.Lane, .Seconds = report.Seconds()};
-    const PlaybackRecords records = Present(ReadRun(run, report.Playback), InvalidEndGameParam);
+    RunReading reading = ReadRun(run, report.Playback);
+    if (!reading.Records)
+        Log::Warning("Refused the end of a race in {} by {}: {}", arena.Type, player.Id(), reading.Refusal);
+    const PlaybackRecords records = Present(std::move(reading.Records), InvalidEndGameParam);
 
     SeededRandom asOnResultsScreen(1);
     const ServerReward reward =
@@ -209,7 +209,7 @@ void EndGame(Player& player, const Arguments& args) {
     RaceTicket& started = *player.State.Race;
     started.FinishTime = report.Time;
     const ArenaData& arena = *ArenaData::GetData(ticket.Arena);
-    if (report.Time == NoTime) {
+    if (report.Time == RaceInfoSaveData::NoTime) {
         if (!arena.IsTutorial()) HandBack(player, started);
     } else if (arena.IsTutorial()) {
         EndTutorialRace(player);

@@ -3,98 +3,149 @@
 #include <cmath>
 
 #include "backend/game/Opponents.h"
+#include "base/Clock.h"
 #include "data/arenas/ArenaData.h"
 #include "data/arenas/RaceStart.h"
+#include "data/arenas/WorldData.h"
 #include "data/shared/RacePlaybackData.h"
+#include "data/shared/RaceRules.h"
 #include "data/vehicles/VehicleStatData.h"
 
 namespace vx::backend {
 namespace {
 
-/// Nitro adds at most 40 % to the speed that the car's gears reach; the rest is room.
-constexpr float FastestShareOfTopSpeed = 1.5f;
-/// After a crash the car sets off again at this speed, in km/h, whatever its own.
-constexpr float ReviveSpeed = 120;
-/// The countdown lasts five seconds more than there are opponents, and the cars roll on through it.
-constexpr float LongestCountdown = OpponentCount + 5;
-/// The race samples the car every 0.2 s, every 0.1 s while it is crashed, twice as it is put back on the road after a
-/// crash, which lasts 2.5 s at the least, and once at the finish.
-constexpr float MostSamplesASecond = 1 / 0.1f + 2 / 2.5f;
-constexpr float ExtraSamples = 4;
-/// A change of the nitro is recorded at most once a frame.
-constexpr float MostNitroChangesASecond = 120;
-constexpr uint8_t HighestNitroState = 3;
-/// How far the first record may be from the lane's centre, and the last from the finish line, in metres.
-constexpr float LaneTolerance = 1.5f;
+/// The countdown lasts so much longer than there are opponents, and the cars roll on through all of it, its last frame
+/// included: the server hands out no opponents, or as many as it may.
+constexpr float ShortestCountdown = RaceStart::CountdownBeyondOpponents;
+constexpr float LongestCountdown = OpponentCount + RaceStart::CountdownBeyondOpponents;
+/// The car stands still through the first frame of the race, which skips the pedals, so the first sample lies on its
+/// lane.
+constexpr float LaneTolerance = 0.01f;
+/// The car touches the finish line this near to it, and the race sees that after the frame, which may have taken the
+/// car on by as far as it goes in the longest frame.
 constexpr float FinishTolerance = 10;
-/// A frame or two between the race's clock and the recording's.
-constexpr float TimeTolerance = 0.5f;
-/// What a sample may lie beyond the car's reach, in metres.
-constexpr float StepTolerance = 1;
+/// The room that sums of float times and positions need. A race adds up its frames in floats, each sum off by up to
+/// half a unit of its last place: at 144 frames a second, a quarter of an hour in, under half a percent of a frame.
+constexpr float DistanceSlack = 0.01f;
+constexpr float RateSlack = 1.005f;
+/// At most once a frame, and a nitro button pressed 120 times a second is beyond any hand.
+constexpr float MostNitroChangesASecond = 120;
 /// Traffic cars keep at least this gap in a lane, in metres.
 constexpr float ClosestTraffic = 8;
 
-float FastestSpeed(const VehicleStatData& car) {
-    return std::max(car.TopSpeed * FastestShareOfTopSpeed, ReviveSpeed) / 3.6f;
+float RoadWidth(const ArenaData& arena) {
+    const WorldData* world = WorldData::GetData(arena.WorldType);
+    return world ? world->RoadWidth : 0;
 }
 
-float FarthestStart() {
-    return RaceStart::GridDistance + RaceStart::IntroSpeed * LongestCountdown;
-}
-
-bool StartsOnGrid(const PositionRecord& first, const LaneData& lane) {
-    return first.Time <= TimeTolerance && std::abs(first.Position.x - lane.PosX) <= LaneTolerance &&
-           first.Position.z >= RaceStart::GridDistance - StepTolerance &&
-           first.Position.z <= FarthestStart() + StepTolerance;
-}
-
-bool Finishes(const PositionRecord& last, const ClaimedRun& run) {
-    return std::abs(last.Time - run.Seconds) <= TimeTolerance &&
-           last.Position.z >= static_cast<float>(run.Arena.TrackLenth) - FinishTolerance;
-}
-
-/// A crash's end puts the car back where it crashed, so a sample may go back in an instant, but never forward.
-bool IsDrivable(const std::vector<PositionRecord>& positions, float fastest) {
-    for (size_t index = 1; index < positions.size(); ++index) {
-        const PositionRecord &from = positions[index - 1], &to = positions[index];
-        if (to.Position.z - from.Position.z > fastest * (to.Time - from.Time) + StepTolerance) return false;
-    }
-    return true;
-}
-
-/// Both are sampled together.
-bool IsTurnedAsItMoves(const PlaybackRecords& records) {
-    return std::ranges::equal(records.Positions, records.Rotations, {}, &PositionRecord::Time, &RotationRecord::Time);
+/// The race samples the car once in its first frame and at most once every crash period after a sample, twice as a
+/// crash ends, which is once every shortest crash at the most, and once at the finish.
+float MostSamples(float seconds) {
+    return 2 + seconds / RaceRules::CrashSamplingPeriod * RateSlack + 2 * (seconds / RaceRules::ShortestCrash + 1);
 }
 
 bool IsLargerThanRaceMakes(const RacePlaybackData& recording, float seconds) {
     const size_t samples = recording.positionData.size() / PositionRecord::Size;
-    return static_cast<float>(samples) > MostSamplesASecond * seconds + ExtraSamples ||
-           recording.rotationData.size() / RotationRecord::Size != samples ||
-           static_cast<float>(recording.nitroData.size() / NitroRecord::Size) >
-               MostNitroChangesASecond * seconds + ExtraSamples;
+    return static_cast<float>(samples) > MostSamples(seconds) ||
+           static_cast<float>(recording.nitroData.size() / NitroRecord::Size) > MostNitroChangesASecond * seconds + 2;
+}
+
+/// Both are sampled together.
+bool IsTurnedAsItMoves(const RacePlaybackData& recording) {
+    return recording.rotationData.size() / RotationRecord::Size == recording.positionData.size() / PositionRecord::Size;
+}
+bool IsTurnedAsItMoves(const PlaybackRecords& records) {
+    return std::ranges::equal(records.Positions, records.Rotations, {}, &PositionRecord::Time, &RotationRecord::Time);
+}
+
+bool StartsOnGrid(const PositionRecord& first, const LaneData& lane, const RunBounds& bounds) {
+    return first.Time <= bounds.LatestFirstSample && std::abs(first.Position.x - lane.PosX) <= LaneTolerance &&
+           first.Position.z >= bounds.NearestStart - DistanceSlack &&
+           first.Position.z <= bounds.FarthestStart + DistanceSlack;
+}
+
+bool Finishes(const PositionRecord& last, const ClaimedRun& run, const RunBounds& bounds) {
+    return std::abs(last.Time - run.Seconds) <= RecordedTimeSlack && last.Position.z >= bounds.FinishFrom &&
+           last.Position.z <= bounds.FinishTo;
+}
+
+/// The road is flat and the car never leaves it.
+bool StaysOnRoad(const std::vector<PositionRecord>& positions, const RunBounds& bounds) {
+    return std::ranges::all_of(positions, [&](const PositionRecord& sample) {
+        return std::abs(sample.Position.x) <= bounds.RoadEdge + DistanceSlack &&
+               std::abs(sample.Position.y) <= DistanceSlack;
+    });
+}
+
+/// Whether the car can move so far in so long. A crash's end samples the car twice at one moment, before and after
+/// it is put back where it crashed: back along the track and across it, by no more than the crash threw it.
+bool CanMove(Vec3 from, Vec3 to, float seconds, const RunBounds& bounds) {
+    const float forward = to.z - from.z, aside = std::abs(to.x - from.x);
+    if (seconds == 0)
+        return forward <= DistanceSlack && forward >= -bounds.FarthestPutBack - DistanceSlack &&
+               aside <= RaceRules::CrashSideThrow + DistanceSlack;
+    return forward >= -DistanceSlack && forward <= bounds.FastestForward * seconds * RateSlack + DistanceSlack &&
+           aside <= bounds.FastestSide * seconds * RateSlack + DistanceSlack;
+}
+
+bool IsDrivable(const std::vector<PositionRecord>& positions, const RunBounds& bounds) {
+    for (size_t index = 1; index < positions.size(); ++index) {
+        const PositionRecord &from = positions[index - 1], &to = positions[index];
+        if (!CanMove(from.Position, to.Position, to.Time - from.Time, bounds)) return false;
+    }
+    return true;
+}
+
+/// The first rule that the run breaks, if it breaks one.
+std::string_view BrokenRule(const ClaimedRun& run, const PlaybackRecords& records, const RunBounds& bounds) {
+    if (!IsTurnedAsItMoves(records)) return "positions without their turns";
+    if (!StartsOnGrid(records.Positions.front(), run.Arena.LanesDatas[static_cast<size_t>(run.Lane)], bounds))
+        return "the first sample is not on the lane's place on the grid";
+    if (!Finishes(records.Positions.back(), run, bounds)) return "the last sample is not at the finish at the time";
+    if (!StaysOnRoad(records.Positions, bounds)) return "a sample off the road";
+    if (!IsDrivable(records.Positions, bounds)) return "a move that the car cannot make";
+    if (std::ranges::any_of(records.NitroStates,
+                            [](const NitroRecord& nitro) { return nitro.State > RaceRules::HighestNitroState; }))
+        return "a nitro state that the car does not have";
+    return {};
 }
 
 }  // namespace
 
-float FastestTime(const ArenaData& arena, const VehicleStatData& car) {
-    return (static_cast<float>(arena.TrackLenth) - FarthestStart()) / FastestSpeed(car);
+RunBounds BoundsOf(const ArenaData& arena, const VehicleStatData& car) {
+    const auto track = static_cast<float>(arena.TrackLenth);
+    RunBounds bounds{
+        .NearestStart = RaceStart::GridDistance + RaceStart::IntroSpeed * ShortestCountdown,
+        .FarthestStart = RaceStart::GridDistance + RaceStart::IntroSpeed * (LongestCountdown + Clock::MaxFrameTime),
+        .LatestFirstSample = Clock::MaxFrameTime * RateSlack,
+        .RoadEdge = RoadWidth(arena) + RaceRules::EdgeOverlap,
+        .FinishFrom = track - FinishTolerance,
+        .FinishTo = track + FinishTolerance + RaceRules::FastestForwardSpeed(car) * Clock::MaxFrameTime,
+        .FastestForward = RaceRules::FastestForwardSpeed(car),
+        .FastestSide = RaceRules::FastestSideSpeed(car),
+        .FarthestPutBack =
+            RaceRules::TopSpeedWithNitro(car) * RaceRules::MetresPerSecondPerKph * RaceRules::CrashSlideTime};
+    bounds.FastestTime = (bounds.FinishFrom - bounds.FarthestStart) / bounds.FastestForward;
+    return bounds;
 }
 
-std::optional<PlaybackRecords> ReadRun(const ClaimedRun& run, std::string_view playback) {
-    const auto& lanes = run.Arena.LanesDatas;
-    if (!(run.Seconds >= FastestTime(run.Arena, run.Car)) || run.Lane < 0 || run.Lane >= std::ssize(lanes))
-        return std::nullopt;
+float FastestTime(const ArenaData& arena, const VehicleStatData& car) {
+    return BoundsOf(arena, car).FastestTime;
+}
+
+RunReading ReadRun(const ClaimedRun& run, std::string_view playback) {
+    const RunBounds bounds = BoundsOf(run.Arena, run.Car);
+    if (!(run.Seconds >= bounds.FastestTime)) return {.Refusal = "a time faster than the car can drive the track"};
+    if (run.Lane < 0 || run.Lane >= std::ssize(run.Arena.LanesDatas)) return {.Refusal = "a lane that the arena lacks"};
     const auto recording = RacePlaybackData::FromJSON(playback);
-    if (!recording || IsLargerThanRaceMakes(*recording, run.Seconds)) return std::nullopt;
+    if (!recording) return {.Refusal = "no recording"};
+    if (IsLargerThanRaceMakes(*recording, run.Seconds)) return {.Refusal = "more samples than the race takes"};
+    if (!IsTurnedAsItMoves(*recording)) return {.Refusal = "positions without their turns"};
     auto records = PlaybackRecords::Read(*recording);
-    if (!records || !IsTurnedAsItMoves(*records) ||
-        !StartsOnGrid(records->Positions.front(), lanes[static_cast<size_t>(run.Lane)]) ||
-        !Finishes(records->Positions.back(), run) || !IsDrivable(records->Positions, FastestSpeed(run.Car)) ||
-        std::ranges::any_of(records->NitroStates,
-                            [](const NitroRecord& nitro) { return nitro.State > HighestNitroState; }))
-        return std::nullopt;
-    return records;
+    if (!records) return {.Refusal = "records that are not whole, sane and in order"};
+    if (const std::string_view refusal = BrokenRule(run, *records, bounds); !refusal.empty())
+        return {.Refusal = refusal};
+    return {.Records = std::move(records)};
 }
 
 RaceLimits LimitsOf(const ClaimedRun& run, const PlaybackRecords& records, bool isWon) {

@@ -15,14 +15,12 @@ namespace {
 constexpr std::string_view BakedFolder = "Recordings/";
 constexpr int RunsKeptPerArena = 5;
 constexpr size_t NameSize = 12;
-/// A recording stops at the finish, within a step of its time.
-constexpr float FinishSlack = 0.25f;
 
 bool CanBeRaced(const RecordedRun& run, std::string_view text) {
     const auto playback = RacePlaybackData::FromJSON(text);
     const auto records = playback ? PlaybackRecords::Read(*playback) : std::nullopt;
     const float seconds = static_cast<float>(run.Time) / RaceInfoSaveData::TimeUnitsPerSecond;
-    return records && records->Positions.back().Time >= seconds - FinishSlack;
+    return records && records->Positions.back().Time >= seconds - RecordedTimeSlack;
 }
 
 }  // namespace

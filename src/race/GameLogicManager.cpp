@@ -3,6 +3,7 @@
 #include "audio/CarEngineSound.h"
 #include "audio/SoundManager.h"
 #include "base/Settings.h"
+#include "data/shared/RaceRules.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -153,7 +154,8 @@ bool GameLogicManager::IsPlayer(const VehicleLogic& vLogic) const {
 void GameLogicManager::SetCrash(VehicleLogic& vLogic, Vec3 obstaclePosition) {
     if (!instance) return;
     // Opponents are out for as long as the player would be.
-    const float seconds = Lerp(5, 2.5f, instance->gameLogicData->PlayerVehicleStat.RespawnSpeed / 100);
+    const float seconds = Lerp(RaceRules::LongestCrash, RaceRules::ShortestCrash,
+                               instance->gameLogicData->PlayerVehicleStat.RespawnSpeed / 100);
     instance->crashTimers.push_back({&vLogic, seconds});
     if (instance->IsPlayer(vLogic)) {
         PlaySound(SoundType::Game_Crash, vLogic.Owner());

@@ -18,7 +18,6 @@ using enum ServerError;
 
 constexpr VehicleType Car = Installation::Car;
 constexpr ArenaType Arena = ArenaType::Arena1;
-constexpr int64_t NoTime = std::numeric_limits<int64_t>::max();
 
 /// A run down the first lane of arena 1, as the race records it, sampled every `step` seconds.
 struct Drive {
@@ -72,31 +71,51 @@ TEST_F(Results, ARunThatTheRaceCannotMakeEarnsNothingAndIsNeverRaced) {
         change(run);
         return RacePlaybackData::ToJSON(run);
     };
-    const std::pair<const char*, CmdParams> flaws[] = {
+    // Each with the rule that refuses it, which the server's log names.
+    const std::tuple<const char*, CmdParams, const char*> flaws[] = {
         {"a time of one tick",
          [] {
              CmdParams report = Report(Drive().Envelope());
              report[3] = 1;
              return report;
-         }()},
-        {"seven bytes", Report("garbage")},
-        {"noise in every stream", Report(RacePlaybackData::ToJSON({Noise(1600), Noise(2800), Noise(500)}))},
-        {"a megabyte of noise", Report(RacePlaybackData::ToJSON({Noise(1 << 20), {}, {}}))},
-        {"a position that is no number", Report(changed([](auto& run) { PutFloat(run.positionData, 20, NAN); }))},
-        {"a recording of another time", Report(Drive().Envelope(), 70)},
-        {"a recording that stops short of the line", Report(Drive{.To = 3000}.Envelope())},
-        {"a recording that starts past the grid", Report(Drive{.From = 1200}.Envelope())},
-        {"a time that the car cannot drive", Report(Drive{.Seconds = 25}.Envelope(), 25)},
-        {"a jump ahead", Report(changed([](auto& run) { PutFloat(run.positionData, 200 * 16 + 12, 3000); }))},
-        {"ten times the samples", Report(Drive{.Step = 0.02f}.Envelope())},
-        {"positions without their turns", Report(changed([](auto& run) { run.rotationData.resize(28 * 10); }))},
-        {"a nitro state that does not exist", Report(changed([](auto& run) { run.nitroData[4] = 9; }))}};
+         }(),
+         "a time faster than the car can drive the track"},
+        {"seven bytes", Report("garbage"), "no recording"},
+        {"noise in every stream", Report(RacePlaybackData::ToJSON({Noise(1600), Noise(2800), Noise(500)})),
+         "records that are not whole, sane and in order"},
+        {"a megabyte of noise", Report(RacePlaybackData::ToJSON({Noise(1 << 20), {}, {}})),
+         "more samples than the race takes"},
+        {"a position that is no number", Report(changed([](auto& run) { PutFloat(run.positionData, 20, NAN); })),
+         "records that are not whole, sane and in order"},
+        {"a recording of another time", Report(Drive().Envelope(), 70),
+         "the last sample is not at the finish at the time"},
+        {"a recording that stops short of the line", Report(Drive{.To = 3000}.Envelope()),
+         "the last sample is not at the finish at the time"},
+        {"a recording that starts past the grid", Report(Drive{.From = 1200}.Envelope()),
+         "the first sample is not on the lane's place on the grid"},
+        {"a time that the car cannot drive", Report(Drive{.Seconds = 25}.Envelope(), 25),
+         "a time faster than the car can drive the track"},
+        {"a jump ahead", Report(changed([](auto& run) { PutFloat(run.positionData, 200 * 16 + 12, 3000); })),
+         "a move that the car cannot make"},
+        {"a sample 300 m up", Report(changed([](auto& run) { PutFloat(run.positionData, 200 * 16 + 8, 300); })),
+         "a sample off the road"},
+        {"ten times the samples", Report(Drive{.Step = 0.02f}.Envelope()), "more samples than the race takes"},
+        {"positions without their turns", Report(changed([](auto& run) { run.rotationData.resize(28 * 10); })),
+         "positions without their turns"},
+        {"a nitro state that does not exist", Report(changed([](auto& run) { run.nitroData[4] = 9; })),
+         "a nitro state that the car does not have"}};
 
     Installation player = Newcomer(), other = Newcomer();
     player.Do(user_startGame, {Arena, Car, false});
     const int32_t coins = player.Held(Soft), trophies = player.Held(Trophies);
-    for (const auto& [flaw, report] : flaws) {
+    for (const auto& [flaw, report, rule] : flaws) {
+        // The server logs from threads of its own, which reach the terminal alone.
+        testing::internal::CaptureStderr();
         EXPECT_TRUE(LeavesNoTrace([&] { EXPECT_EQ(player.Send(user_endGame, report).error, InvalidEndGameParam); }))
+            << flaw;
+        EXPECT_THAT(
+            testing::internal::GetCapturedStderr(),
+            testing::HasSubstr(fmt::format("Refused the end of a race in Arena1 by {}: {}\n", player.Id(), rule)))
             << flaw;
     }
     EXPECT_EQ(std::pair(player.Held(Soft), player.Held(Trophies)), std::pair(coins, trophies));
@@ -140,7 +159,7 @@ TEST_F(Results, ARaceThatCouldNotBeLoadedGivesBackWhatItsStartTook) {
     Grant(player, {.Currencies = {{Trophies, 40}}});
     CmdParams handBack = test::RaceReport(Arena, 4, Car);
     handBack[2] = "";
-    handBack[3] = NoTime;
+    handBack[3] = RaceInfoSaveData::NoTime;
 
     // Once with a full tank, and once while the tank refills.
     for (const bool isRefilling : {false, true}) {

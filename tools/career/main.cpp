@@ -13,6 +13,7 @@
 #include "data/vehicles/VehicleData.h"
 #include "race/autopilot/StandaloneRace.h"
 #include "tools/career/play/Career.h"
+#include "tools/career/play/FrameRates.h"
 #include "tools/career/play/Series.h"
 
 namespace vx::career {
@@ -140,6 +141,33 @@ bool PlaySeries() {
     return lost == 0;
 }
 
+/// Races every arena at every frame pattern, and checks every baked run, through the server's check; fails when any is
+/// refused.
+bool CheckFrameRates() {
+    const auto isRefused = [](const CheckedRace& race) { return !race.IsAccepted; };
+    std::vector<CheckedRace> races;
+    fmt::print("{}", TableOf({}));
+    // Each race draws its jittered frames from a seed of its own, so that its countdown ends somewhere else in a frame.
+    int32_t seed = 0;
+    for (const RaceCase& race : SweepCases()) {
+        for (const FramePattern& pattern : FramePatterns()) {
+            races.push_back(RaceAndCheck(race, pattern, ++seed));
+            fmt::print("{}", RowOf(races.back()));
+            std::fflush(stdout);
+        }
+    }
+    const std::vector<CheckedRace> baked = CheckBakedRuns();
+    const auto refusedRaces = std::ranges::count_if(races, isRefused);
+    const auto refusedBaked = std::ranges::count_if(baked, isRefused);
+    fmt::print("\n{} of {} races and {} of {} baked runs refused.\n", refusedRaces, races.size(), refusedBaked,
+               baked.size());
+    std::vector<CheckedRace> refused;
+    std::ranges::copy_if(baked, std::back_inserter(refused), isRefused);
+    if (!refused.empty()) fmt::print("\nThe baked runs refused:\n\n{}", TableOf(refused));
+    fmt::print("\nThe baked runs nearest each bound:\n\n{}", TableOf(Tightest(baked)));
+    return refusedRaces == 0 && refusedBaked == 0;
+}
+
 }  // namespace
 }  // namespace vx::career
 
@@ -148,7 +176,7 @@ int main(int argc, char** argv) {
     KeepFreedMemory();
     int mostRaces = 2000, lastArena = 0, stayIn = 0;
     int32_t seed = 1;
-    bool isSeries = false, isEachRace = false, isRivals = false, isNewcomer = false;
+    bool isSeries = false, isEachRace = false, isRivals = false, isNewcomer = false, isFrameRates = false;
     CLI::App app("Plays Vexmoor's whole career with the autopilot, and prints how it went");
     app.add_option("--races", mostRaces, "Gives up after so many races");
     app.add_option("--until", lastArena, "Stops when this arena opens");
@@ -157,6 +185,9 @@ int main(int argc, char** argv) {
     app.add_flag("--each", isEachRace, "Prints every race");
     app.add_flag("--series", isSeries, "Tries this week's car-series races and time trials instead");
     app.add_flag("--rivals", isRivals, "Prints the spread of the baked runs in each arena instead");
+    app.add_flag("--frame-rates", isFrameRates,
+                 "Races every arena at many frame rates through the server's check of a race's end instead, and checks "
+                 "every baked run; prints them as a table");
     app.add_flag("--newcomer", isNewcomer, "Drives as a newcomer who crashes often and knows no tricks");
     CLI11_PARSE(app, argc, argv);
 
@@ -165,6 +196,7 @@ int main(int argc, char** argv) {
         Clock::UseVirtual(Clock::UtcNow());
         LoadRaceContent();
         if (isRivals) return career::PrintRivals() ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (isFrameRates) return career::CheckFrameRates() ? EXIT_SUCCESS : EXIT_FAILURE;
         return (isSeries ? career::PlaySeries()
                          : career::Play(folder.Get(), mostRaces, static_cast<ArenaType>(lastArena),
                                         static_cast<ArenaType>(stayIn), seed, isEachRace, isNewcomer))

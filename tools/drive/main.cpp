@@ -39,6 +39,10 @@ void Declare(CLI::App& app, Arguments& arguments) {
     app.add_option("--seed", arguments.Options.Seed, "Seeds everything that is left to chance")->capture_default_str();
     app.add_option("--profile", arguments.Options.Profile, "The player to begin as")
         ->check(CLI::IsMember({"new", "veteran"}));
+    app.add_option_function<std::string>(
+        "--frame-time", [&arguments](const std::string& text) { drive::ReadFrameTime(text, arguments.Options); },
+        "Each frame's length in seconds, or MIN-MAX for lengths drawn evenly between the two from the seed; "
+        "1/60 unless given. The game's clock takes no frame as longer than a third of a second");
     app.add_option("script", arguments.Script, "The script, or - for standard input");
 }
 

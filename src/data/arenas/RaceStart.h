@@ -7,5 +7,7 @@ namespace vx::RaceStart {
 inline constexpr float GridDistance = 200;
 /// Every car rolls at this many metres a second during the intro, until the countdown ends.
 inline constexpr float IntroSpeed = 25;
+/// The countdown lasts this many seconds more than there are opponents.
+inline constexpr int CountdownBeyondOpponents = 5;
 
 }  // namespace vx::RaceStart

@@ -40,6 +40,10 @@ struct NitroRecord {
 
 struct RacePlaybackData;
 
+/// A recording's last sample is taken at the finish, at the race's own time. The time is sent cut to a ten-thousandth
+/// of a second, and a float holds a quarter of an hour to better than that, so the two agree to within this.
+inline constexpr float RecordedTimeSlack = 0.001f;
+
 /// A recording read into its records. It is another player's bytes, so it is read only when every stream holds whole
 /// records of sane values, with times that never run backwards, and there are at least two positions and one nitro
 /// state.

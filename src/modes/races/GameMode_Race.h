@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/arenas/ArenaData.h"
+#include "data/arenas/RaceStart.h"
 #include "modes/GameMode.h"
 #include "modes/results/IngameResult.h"
 #include "race/GameState.h"
@@ -18,7 +19,7 @@ public:
     static constexpr float NEARMISS_COMBO_DURATION = 4;
 
     IntroType GetIntroType() const override { return IntroType::focusOnCar; }
-    int GetIntroCountdownTime() const override { return opponentCount + 5; }
+    int GetIntroCountdownTime() const override { return opponentCount + RaceStart::CountdownBeyondOpponents; }
     bool HasNearMissCombo() const override { return false; }
     void OnNearMiss(Vec3 position, bool perfect) final;
     void OnNitroPickup() final;

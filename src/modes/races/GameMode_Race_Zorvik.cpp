@@ -1,7 +1,5 @@
 #include "modes/races/GameMode_Race_Zorvik.h"
 
-#include <limits>
-
 #include "base/Scheduler.h"
 #include "engine/render/Texture.h"
 #include "modes/hud/UIIngameHUD.h"
@@ -31,9 +29,9 @@ const DevicePreference<bool>* FindFirstWinFlag(ArenaType arena) {
 }  // namespace
 
 int64_t GameMode_Race_Zorvik::ToServerTime(float seconds) {
-    constexpr int64_t Longest = std::numeric_limits<int64_t>::max();
     const float units = std::trunc(seconds * RaceInfoSaveData::TimeUnitsPerSecond);
-    return units >= 0 && units < static_cast<float>(Longest) ? static_cast<int64_t>(units) : Longest;
+    return units >= 0 && units < static_cast<float>(RaceInfoSaveData::NoTime) ? static_cast<int64_t>(units)
+                                                                              : RaceInfoSaveData::NoTime;
 }
 
 void GameMode_Race_Zorvik::InitParams(const ParamList& parameters) {

@@ -1,6 +1,7 @@
 /// One racer of a race: an opponent from the server, a bot that the client made, or the player's own finished run.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,8 @@ class RaceInfoSaveData : public TableSaveData {
 public:
     /// The server counts a race's time in these.
     static constexpr int TimeUnitsPerSecond = 10'000;
+    /// The time of a race that has none: it could not be run after its start.
+    static constexpr int64_t NoTime = std::numeric_limits<int64_t>::max();
 
     /// The same generator state gives the same bots. They differ from one another as far as the lists reach.
     static std::vector<Ref<RaceInfoSaveData>> GetRandomBots(SeededRandom& random, int count);

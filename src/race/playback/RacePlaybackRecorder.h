@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/shared/RacePlaybackData.h"
+#include "data/shared/RaceRules.h"
 
 namespace vx {
 
@@ -19,14 +20,14 @@ public:
     void RecordNitroState(int state);
 
     /// A spinning car needs twice the samples.
-    void IncreaseUpdateFrequency() { samplingPeriod = NormalPeriod / 2; }
+    void IncreaseUpdateFrequency() { samplingPeriod = RaceRules::CrashSamplingPeriod; }
     void ResetUpdateFrequency() { samplingPeriod = NormalPeriod; }
     void ForceUpdateNow();
 
     const RacePlaybackData& GetRecordedData() const { return recorded; }
 
 private:
-    static constexpr float NormalPeriod = 0.2f;
+    static constexpr float NormalPeriod = RaceRules::SamplingPeriod;
 
     void Sample();
 

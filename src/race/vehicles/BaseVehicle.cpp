@@ -1,10 +1,10 @@
 #include "race/vehicles/BaseVehicle.h"
 
+#include "data/shared/RaceRules.h"
+
 namespace vx {
 namespace {
 
-/// A car held at the edge stands just beyond it, which is how the steering knows that it is there.
-constexpr float EdgeOverlap = 0.01f;
 constexpr float WheelDegreesPerMetre = 100;
 
 }  // namespace
@@ -18,7 +18,7 @@ void BaseVehicle::InitCar() {
 void BaseVehicle::Move(float forward, float side, float vertical) {
     DistanceTaken += forward;
     pos += Vec3(side, vertical, forward);
-    if (roadWidth) pos.x = Clamp(pos.x, -*roadWidth - EdgeOverlap, *roadWidth + EdgeOverlap);
+    if (roadWidth) pos.x = Clamp(pos.x, -*roadWidth - RaceRules::EdgeOverlap, *roadWidth + RaceRules::EdgeOverlap);
     Owner()->SetPosition(pos);
     SpinWheels(forward);
 }

@@ -1,5 +1,6 @@
 #include "race/vehicles/CrashSlide.h"
 
+#include "data/shared/RaceRules.h"
 #include "race/vehicles/BaseVehicle.h"
 
 namespace vx {
@@ -7,7 +8,6 @@ namespace {
 
 constexpr float SpinSpeed = 600;
 constexpr float SlowestSpin = 5;
-constexpr float SideThrow = 10;
 constexpr float EdgeRoom = 3;
 constexpr float SlideSeconds = 2;
 
@@ -22,9 +22,9 @@ CrashSlide::CrashSlide(const BaseVehicle& car, Vec3 obstacle, float roadWidth)
     const float x = car.Owner()->Position().x;
     const bool toTheRight = (obstacle.x < x || x < EdgeRoom - roadWidth) && x <= roadWidth - EdgeRoom;
     crashRotSpeed = origCrashRotSpeed = toTheRight ? -SpinSpeed : SpinSpeed;
-    crashDestPos.x =
-        toTheRight ? std::min(origCrashPos.x + SideThrow, roadWidth) : std::max(origCrashPos.x - SideThrow, -roadWidth);
-    crashDestPos.z += origCrashSpeed;
+    crashDestPos.x = toTheRight ? std::min(origCrashPos.x + RaceRules::CrashSideThrow, roadWidth)
+                                : std::max(origCrashPos.x - RaceRules::CrashSideThrow, -roadWidth);
+    crashDestPos.z += origCrashSpeed * RaceRules::CrashSlideTime;
 }
 
 void CrashSlide::Update(SceneObject& body, float deltaTime) {

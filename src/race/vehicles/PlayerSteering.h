@@ -2,12 +2,14 @@
 /// slides and drifts.
 #pragma once
 
+#include "data/shared/RaceRules.h"
+
 namespace vx {
 
 class PlayerSteering {
 public:
     /// The heading at full turn, in degrees.
-    static constexpr float FullTurnAngle = 20;
+    static constexpr float FullTurnAngle = RaceRules::FullTurnAngle;
 
     struct Situation {
         float Input = 0;

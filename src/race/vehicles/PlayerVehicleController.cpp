@@ -22,7 +22,6 @@ constexpr float AfterNitroRate = 0.3f;
 constexpr float SlamRate = 0.5f;
 
 constexpr float SlowDownCrashLoss = 15;
-constexpr float ReviveSpeed = 120;
 constexpr float ReviveSeconds = 3;
 constexpr float OutroSeconds = 2;
 
@@ -40,7 +39,7 @@ void PlayerVehicleController::Init(const WorldData& world, const VehicleData& ve
     speedData = VehicleSpeedData::GetData(vehicle->Gears, stat.TopSpeed, stat.Acceleration, setupRandom);
     steering.emplace(stat.Handling, world.IsSlipperyRoad);
     brakingPower = Lerp(20, 120, stat.Braking / 100);
-    nitroPower = Lerp(0.6f, 1, stat.NitroPower / 100);
+    nitroPower = RaceRules::NitroPowerOf(stat);
     NitroMaxDuration = Lerp(2, 4, stat.MaxNitro / 100);
     vehicle->VModel->EnableNitroPickUpFX(false);
 }
@@ -56,7 +55,7 @@ Vec3 PlayerVehicleController::GetPosition() const {
 
 float PlayerVehicleController::AbsoluteSpeed() const {
     if (NitroState == 0) return Speed;
-    return Speed * (1 + nitroPower * nitroProgress * Lerp(0.4f, 0.15f, Speed / stat.TopSpeed));
+    return Speed * (1 + nitroPower * nitroProgress * RaceRules::NitroBoost(Speed, stat.TopSpeed));
 }
 
 void PlayerVehicleController::Update(float deltaTime) {
@@ -277,7 +276,7 @@ void PlayerVehicleController::Revive() {
     IsBraking = false;
     shiftingTimer = 0;
     reviveTime = ReviveSeconds;
-    Speed = ReviveSpeed;
+    Speed = RaceRules::ReviveSpeed;
     NitroOff();
     vehicle->SetRevive(true);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/Object.h"
+#include "data/shared/RaceRules.h"
 #include "data/vehicles/VehicleStatData.h"
 #include "race/input/ControllerTouch.h"
 #include "race/playback/RacePlaybackRecorder.h"
@@ -21,9 +22,8 @@ struct WorldData;
 class PlayerVehicleController final : public Object {
 public:
     /// A car covers this much more road than its speed says.
-    static constexpr float ForwardFactor = 1.25f;
-    /// Not quite 1 / 3.6. Recorded times rely on it.
-    static constexpr float KPH2MPS(float kph) { return kph * 0.28f; }
+    static constexpr float ForwardFactor = RaceRules::ForwardFactor;
+    static constexpr float KPH2MPS(float kph) { return kph * RaceRules::MetresPerSecondPerKph; }
 
     /// Draws the gear table's shift points from `setupRandom`, and starts recording.
     void Init(const WorldData& world, const VehicleData& vehicleData, Ref<VehicleLogic> car,

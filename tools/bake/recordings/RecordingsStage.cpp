@@ -433,11 +433,13 @@ void PlanRecordings(Plan& plan) {
     }
 }
 
-// The whole of the race's code, since its road, camera, input and the car's model take part in a race too.
+// The whole of the race's code, since its road, camera, input and the car's model take part in a race too, and the
+// rules that it shares with the server.
 const RegisterStage stage({.Name = "recordings",
                            .Code = {"tools/bake/recordings", "src/engine/physics", "src/engine/scene",
                                     "src/engine/assets", "src/core/content", "src/race",
-                                    "src/player/rows/VehicleSaveData.cpp"},
+                                    "src/player/rows/VehicleSaveData.cpp", "src/data/shared/RaceRules.h",
+                                    "src/data/arenas/RaceStart.h"},
                            .MakePlan = PlanRecordings,
                            .NeedsBundles = true});
 

@@ -14,6 +14,7 @@ namespace {
 constexpr float DefaultSkill = 0.9f;
 
 std::optional<Autopilot> pilot;
+const Driver* drivenBy = nullptr;
 std::map<Key, bool> heldKeys;
 
 void Hold(Key key, bool down) {
@@ -21,7 +22,7 @@ void Hold(Key key, bool down) {
 }
 
 void PressKeys() {
-    const auto controls = pilot ? pilot->Decide(Clock::VirtualFrameTime * Clock::TimeScale()) : Autopilot::Controls();
+    const auto controls = pilot ? pilot->Decide(drivenBy->FrameTime() * Clock::TimeScale()) : Autopilot::Controls();
     Hold(Key::Left, controls.Side < 0);
     Hold(Key::Right, controls.Side > 0);
     Hold(Key::Up, controls.Gas);
@@ -31,6 +32,7 @@ void PressKeys() {
 
 const RegisterLine line("autopilot", [](Driver& driver, Words& words) {
     pilot.reset();
+    drivenBy = &driver;
     if (words.Switch()) pilot.emplace(words.NumberOr(DefaultSkill), driver.GetOptions().Seed);
     driver.OnFrame.Add(&PressKeys);
 });

@@ -83,7 +83,12 @@ GameHooks& GameHooks::Instance() {
 }
 
 Driver::Driver(Options options, std::ostream& out)
-    : options(std::move(options)), folderClock(this->options.DataDir), out(out), random(unsigned(this->options.Seed)) {
+    : options(std::move(options)),
+      folderClock(this->options.DataDir),
+      out(out),
+      random(unsigned(this->options.Seed)),
+      frameRandom(unsigned(this->options.Seed)),
+      nextFrame(DrawFrame()) {
     uncaughtListener = [this](const std::string& message) {
         if (uncaught.empty()) uncaught = "uncaught exception: " + message;
     };
@@ -136,10 +141,31 @@ void Driver::FailOnUncaught() {
     if (!uncaught.empty()) throw std::runtime_error(std::exchange(uncaught, {}));
 }
 
+void ReadFrameTime(const std::string& text, Options& options) {
+    const auto parts = text::Split(text, '-');
+    const auto shortest = text::Parse<float>(parts.front()), longest = text::Parse<float>(parts.back());
+    if (parts.size() > 2 || !shortest || !longest || !(*shortest > 0) || !(*longest >= *shortest) ||
+        !std::isfinite(*longest))
+        throw std::invalid_argument("--frame-time takes seconds, like 0.05, or a span of them, like 0.04-0.333");
+    options.ShortestFrame = *shortest;
+    options.LongestFrame = *longest;
+}
+
+float Driver::DrawFrame() {
+    if (options.ShortestFrame == options.LongestFrame) return options.ShortestFrame;
+    // Evenly between the two, from 32 bits of the generator, the same on every machine.
+    const double share = static_cast<double>(frameRandom()) / 4294967296.0;
+    return static_cast<float>(options.ShortestFrame + (options.LongestFrame - options.ShortestFrame) * share);
+}
+
+float Driver::FrameTime() const {
+    return std::min(nextFrame, Clock::MaxFrameTime);
+}
+
 void Driver::Step() {
     if (const auto& beforeFrame = GameHooks::Instance().BeforeFrame) beforeFrame(*this);
     OnFrame.Raise();
-    Loop::Step();
+    Loop::Step(std::exchange(nextFrame, DrawFrame()));
     folderClock.Reach(Clock::UtcNow());
     FailOnUncaught();
 }
@@ -149,7 +175,8 @@ void Driver::Run(float seconds) {
 }
 
 bool Driver::RunUntil(const std::function<bool()>& condition, float seconds) {
-    for (int frames = RoundToInt(seconds / Clock::VirtualFrameTime); !condition(); --frames) {
+    const float meanFrame = (options.ShortestFrame + options.LongestFrame) / 2;
+    for (int frames = RoundToInt(seconds / meanFrame); !condition(); --frames) {
         if (frames <= 0) return false;
         Step();
     }

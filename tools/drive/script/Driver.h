@@ -24,7 +24,12 @@ struct Options {
     std::string Language = "EN";
     std::string Profile = "new";
     int Seed = 1;
+    /// Each frame is this long, or drawn evenly between the two from the seed, in seconds.
+    float ShortestFrame = 1.0f / 60, LongestFrame = 1.0f / 60;
 };
+
+/// "SECONDS" or "MIN-MAX" into the options' frame lengths; throws on anything else.
+void ReadFrameTime(const std::string& text, Options& options);
 
 /// The words of a line after its first. Asking for one that is missing or malformed throws, which fails the line.
 class Words {
@@ -86,6 +91,8 @@ public:
     bool RunUntil(const std::function<bool()>& condition, float seconds);
 
     const Options& GetOptions() const { return options; }
+    /// The length of the frame that comes next, as the clock will take it.
+    float FrameTime() const;
     std::ostream& Out() { return out; }
     std::mt19937& Random() { return random; }
 
@@ -95,11 +102,15 @@ public:
 private:
     void Begin(bool withGame);
     void FailOnUncaught();
+    float DrawFrame();
 
     Options options;
     FolderClock folderClock;
     std::ostream& out;
     std::mt19937 random;
+    /// Draws the frames' lengths apart from everything else.
+    std::mt19937 frameRandom;
+    float nextFrame = 0;
     bool begun = false;
     std::string uncaught;
     Event<const std::string&>::Listener uncaughtListener;

@@ -98,6 +98,36 @@ TEST(Driver, SkipJumpsTheDate) {
     EXPECT_NEAR((Clock::UtcNow() - test::TestDate).TotalSeconds(), 8 * 86400 + 5400, 1);
 }
 
+/// The lengths of so many frames, as the clock took them, at that --frame-time.
+std::vector<float> FrameLengths(const std::string& frameTime, int seed = 1, int frames = 40) {
+    Options options{.Seed = seed};
+    ReadFrameTime(frameTime, options);
+    std::ostringstream said;
+    Driver driver(options, said);
+    std::vector<float> lengths;
+    for (int frame = 0; frame < frames; ++frame) {
+        driver.Step();
+        lengths.push_back(Clock::UnscaledDeltaTime());
+    }
+    return lengths;
+}
+
+TEST(Driver, FramesAreAsLongAsTheFrameTimeSays) {
+    EXPECT_THAT(FrameLengths("0.1"), testing::Each(0.1f));
+    EXPECT_THAT(FrameLengths("0.5"), testing::Each(Clock::MaxFrameTime)) << "the clock's cap";
+
+    const std::vector<float> drawn = FrameLengths("0.04-0.333");
+    EXPECT_THAT(drawn, testing::Each(testing::AllOf(testing::Ge(0.04f), testing::Le(0.333f))));
+    EXPECT_GT(std::ranges::max(drawn) - std::ranges::min(drawn), 0.2f);
+    EXPECT_EQ(FrameLengths("0.04-0.333"), drawn);
+    EXPECT_NE(FrameLengths("0.04-0.333", 2), drawn);
+
+    for (const char* wrong : {"", "0", "-0.1", "0.2-0.1", "fast", "0.1-0.2-0.3", "0.1-"}) {
+        Options options;
+        EXPECT_THROW(ReadFrameTime(wrong, options), std::invalid_argument) << wrong;
+    }
+}
+
 TEST(FolderClock, StartsAfterTheLastDateThatARunOnTheFolderReached) {
     const test::TempDir folder;
     EXPECT_EQ(FolderClock(folder.Path()).StartAfter(test::TestDate), test::TestDate) << "a new folder";
