@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <utility>
 
@@ -111,6 +112,11 @@ Path SetAside(const Path& file, std::string_view why) {
     std::filesystem::rename(file, kept, error);
     if (error) throw FileError(file, fmt::format("is {} and cannot be set aside: {}", why, error.message()));
     return kept;
+}
+
+void FailWritesPastSizeLimit() {
+    // Ignored, the signal leaves the write to fail with EFBIG, which takes the path of a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 AtomicWriter::AtomicWriter(Path file, Access access) : target(std::move(file)), draft(target.string() + ".new") {

@@ -49,6 +49,10 @@ void Write(const Path& file, ByteView bytes, Access access = Access::Shared);
 /// name. Throws FileError.
 Path SetAside(const Path& file, std::string_view why = "damaged");
 
+/// A write that would take a file past the process's limit on file size then fails as on a full disk, and is reported
+/// as such, where the system would otherwise end the process without a word. Call it first in `main`.
+void FailWritesPastSizeLimit();
+
 /// `Write` in pieces: the bytes go to a file beside the target, which takes its place on `Commit`.
 class AtomicWriter {
 public:

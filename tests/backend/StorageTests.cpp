@@ -118,12 +118,13 @@ Path ServerProgram() {
 /// `vexmoor-server`, which is killed with this object if not before.
 class ServerProcess {
 public:
-    /// It takes a limit on the size of its files for a full disk.
+    /// It takes a limit on the size of its files for a full disk, which would end it unless it turned the limit's
+    /// signal away by itself.
     explicit ServerProcess(const Path& dataFolder) {
-        output = popen(fmt::format("echo $$; trap '' XFSZ; exec '{}' --data-dir '{}' 2>&1", ServerProgram().string(),
-                                   dataFolder.string())
-                           .c_str(),
-                       "r");
+        output =
+            popen(fmt::format("echo $$; exec '{}' --data-dir '{}' 2>&1", ServerProgram().string(), dataFolder.string())
+                      .c_str(),
+                  "r");
         process = text::Parse<int>(ReadLine()).value();
         Address = ReadLine();
         CertificateFile = ReadLine();
@@ -269,9 +270,8 @@ TEST_F(Storage, AFullDiskIsNamedWhenItFailsACommandOrTheStart) {
     ExpectBalancesEqualLedger();
 
     const auto start = [&](const Path& dataFolder) {
-        return test::Shell(
-            fmt::format("trap '' XFSZ; ulimit -f 0; timeout 60 '{}' --data-dir '{}' 2>&1; echo status $?",
-                        ServerProgram().string(), dataFolder.string()));
+        return test::Shell(fmt::format("ulimit -f 0; timeout 60 '{}' --data-dir '{}' 2>&1; echo status $?",
+                                       ServerProgram().string(), dataFolder.string()));
     };
     EXPECT_THAT(start(folder.Path()), AllOf(HasSubstr(": cannot write"), HasSubstr("status 1")));
     const test::TempDir empty;
