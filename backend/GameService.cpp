@@ -205,6 +205,11 @@ void GameService::Administer(int64_t userId, const std::function<void(Player&)>&
     }
 }
 
+int64_t GameService::CommitCount() {
+    const std::lock_guard lock(mutex);
+    return db.CommitCount();
+}
+
 std::map<CurrencyType, int64_t> GameService::Ledger(int64_t userId) {
     const std::lock_guard lock(mutex);
     std::map<CurrencyType, int64_t> balances;

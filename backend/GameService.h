@@ -37,6 +37,7 @@ public:
     void Administer(int64_t userId, const std::function<void(Player&)>& change);
     /// What the ledger has moved, by currency, for the account since it was made.
     std::map<CurrencyType, int64_t> Ledger(int64_t userId);
+    int64_t CommitCount();
 
 private:
     void TellTheTruth(int64_t userId, ServerResponse& refusal);

@@ -86,6 +86,7 @@ struct Database::Connection {
     /// Called by SQLite after each commit, in place of its own rule, which waits for a thousand pages.
     static int OnCommit(void* self, sqlite3*, const char*, int) {
         auto& connection = *static_cast<Connection*>(self);
+        ++connection.Commits;
         if (SteadyClock::now() - connection.lastCheckpoint < CheckpointInterval) return SQLITE_OK;
         // The log is not emptied, as each commit's sync would then grow the file, which costs more than writing over
         // it. Until the next commit writes over them, its copied frames could still bring back the pages of up to a
@@ -99,6 +100,7 @@ struct Database::Connection {
 
     SQLite::Database Sqlite;
     std::unordered_map<const char*, SQLite::Statement> Prepared;
+    int64_t Commits = 0;
     /// The first commit copies the log at once.
     SteadyClock::time_point lastCheckpoint;
 };
@@ -184,6 +186,10 @@ std::optional<std::string> Database::SelectText(Sql sql, SqlValues values) {
 
 int64_t Database::WriteCount() const {
     return connection->Sqlite.getTotalChanges();
+}
+
+int64_t Database::CommitCount() const {
+    return connection->Commits;
 }
 
 int64_t Database::GetCounter(const std::string& name) {

@@ -48,6 +48,8 @@ public:
 
     /// Grows with every row that is written.
     int64_t WriteCount() const;
+    /// Grows with every commit that writes anything.
+    int64_t CommitCount() const;
 
     /// Named numbers, which start at 0.
     int64_t GetCounter(const std::string& name);
