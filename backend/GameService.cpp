@@ -128,7 +128,7 @@ SeededRandom ChancesOf(int64_t number) {
 }  // namespace
 
 GameService::GameService(const Path& databaseFile)
-    : db(databaseFile), recordings(db, Files::ContentFolder() / "recordings.zip") {
+    : db(databaseFile), recordings(db, Files::ContentFolder() / "recordings.zip"), logCopier(db, mutex) {
     Transact("start", [](World&) {});
 }
 

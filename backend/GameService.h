@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "backend/storage/Database.h"
+#include "backend/storage/LogCopier.h"
 #include "backend/storage/Recordings.h"
 #include "data/economy/CurrencyType.h"
 
@@ -46,6 +47,7 @@ private:
     std::mutex mutex;
     Database db;
     Recordings recordings;
+    LogCopier logCopier;
 };
 
 }  // namespace vx::backend

@@ -20,7 +20,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int SchemaVersion = std::size(Migrations);
-/// Between copies of the log into the file, so that a lost or damaged log costs only about the last second of play.
+/// Between copies of the log into the file, so that a lost or damaged log costs only about the last second of play, and
+/// nothing once the server has been quiet for so long.
 constexpr auto CheckpointInterval = std::chrono::seconds(1);
 
 int VersionOf(SQLite::Database& sqlite) {
@@ -75,34 +76,74 @@ void Migrate(SQLite::Database& sqlite) {
 }  // namespace
 
 struct Database::Connection {
-    explicit Connection(const Path& file) : Sqlite(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {}
+    explicit Connection(const Path& file)
+        : File(file), Sqlite(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {}
 
-    /// Moves what the log holds into the file; another connection's reading may hold some of it back.
-    int Checkpoint(int mode) {
-        lastCheckpoint = SteadyClock::now();
-        return sqlite3_wal_checkpoint_v2(Sqlite.getHandle(), nullptr, mode, nullptr, nullptr);
+    std::optional<SteadyClock::time_point> Due() const {
+        if (copyDue && emptyDue) return std::min(*copyDue, *emptyDue);
+        return copyDue ? copyDue : emptyDue;
+    }
+
+    void Tend() {
+        const auto now = SteadyClock::now();
+        if (emptyDue && now >= *emptyDue)
+            Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+        else if (copyDue && now >= *copyDue)
+            Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
     }
 
     /// Called by SQLite after each commit, in place of its own rule, which waits for a thousand pages.
     static int OnCommit(void* self, sqlite3*, const char*, int) {
         auto& connection = *static_cast<Connection*>(self);
         ++connection.Commits;
-        if (SteadyClock::now() - connection.lastCheckpoint < CheckpointInterval) return SQLITE_OK;
-        // The log is not emptied, as each commit's sync would then grow the file, which costs more than writing over
-        // it. Until the next commit writes over them, its copied frames could still bring back the pages of up to a
-        // second before, were it cut short.
-        const int result = connection.Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
-        // The commit stands all the same, and the next one tries again.
-        if (result != SQLITE_OK && result != SQLITE_BUSY)
-            Log::Warning("The server's log cannot be copied into its database: {}", sqlite3_errstr(result));
+        const auto before = connection.Due();
+        const auto now = SteadyClock::now();
+        connection.emptyDue = now + CheckpointInterval;
+        // A busy server's log is not emptied, as each commit's sync would then grow it, which costs more than writing
+        // over it. Until the next commit writes over them, its copied frames could still bring back the pages of up
+        // to a second before, were it cut short.
+        if (now - connection.lastCopy >= CheckpointInterval)
+            connection.Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+        else if (!connection.copyDue)
+            connection.copyDue = connection.lastCopy + CheckpointInterval;
+        if (connection.Wake && (!before || *connection.Due() < *before)) connection.Wake();
         return SQLITE_OK;
     }
 
+    Path File;
     SQLite::Database Sqlite;
     std::unordered_map<const char*, SQLite::Statement> Prepared;
+    std::function<void()> Wake;
     int64_t Commits = 0;
+
+private:
+    /// Moves what the log holds into the file, and empties the log if `mode` says so. Another connection's reading
+    /// may hold some of it back; then, as when the disk fails, the rest is tried again a second later.
+    void Checkpoint(int mode) {
+        lastCopy = SteadyClock::now();
+        int logged = 0, copied = 0;
+        const int result = sqlite3_wal_checkpoint_v2(Sqlite.getHandle(), nullptr, mode, &logged, &copied);
+        const auto again = std::optional(lastCopy + CheckpointInterval);
+        const bool isDone = result == SQLITE_OK;
+        copyDue = isDone && (mode == SQLITE_CHECKPOINT_TRUNCATE || copied >= logged) ? std::nullopt : again;
+        if (mode == SQLITE_CHECKPOINT_TRUNCATE) emptyDue = isDone ? std::nullopt : again;
+        if (isDone || result == SQLITE_BUSY) {
+            if (std::exchange(isFailing, false)) Log::Info("The server's log is copied into its database again");
+        } else if (!std::exchange(isFailing, true)) {
+            const auto failure = AsFileError(File, result, sqlite3_system_errno(Sqlite.getHandle()));
+            // The commits stand all the same, in the log.
+            Log::Warning("The server's log cannot be copied into its database: {}",
+                         failure ? failure->what() : sqlite3_errstr(result));
+        }
+    }
+
     /// The first commit copies the log at once.
-    SteadyClock::time_point lastCheckpoint;
+    SteadyClock::time_point lastCopy;
+    /// While some commits are in the log alone.
+    std::optional<SteadyClock::time_point> copyDue;
+    /// While the log holds anything: a second after the last commit.
+    std::optional<SteadyClock::time_point> emptyDue;
+    bool isFailing = false;
 };
 
 Database::Database(const Path& file) : file(file) {
@@ -118,11 +159,11 @@ Database::Database(const Path& file) : file(file) {
         connection->Sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
         Migrate(connection->Sqlite);
         // From here on the file itself holds the world, whatever becomes of its log.
-        const int copied = connection->Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+        const int copied = sqlite3_wal_checkpoint_v2(connection->Sqlite.getHandle(), nullptr,
+                                                     SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         if (copied != SQLITE_OK && copied != SQLITE_BUSY)
             throw AsFileError(file, copied, sqlite3_system_errno(connection->Sqlite.getHandle()))
                 .value_or(FileError(file, sqlite3_errstr(copied)));
-        connection->lastCheckpoint = {};
         sqlite3_wal_hook(connection->Sqlite.getHandle(), &Connection::OnCommit, connection.get());
         if (!wasMade)
             Files::Write(NoteOf(file), fmt::format("A world was made in {} on {}.\n", file.filename().string(),
@@ -190,6 +231,18 @@ int64_t Database::WriteCount() const {
 
 int64_t Database::CommitCount() const {
     return connection->Commits;
+}
+
+std::optional<Database::SteadyTime> Database::LogDue() const {
+    return connection->Due();
+}
+
+void Database::TendLog() {
+    connection->Tend();
+}
+
+void Database::OnLogDueSooner(std::function<void()> wake) {
+    connection->Wake = std::move(wake);
 }
 
 int64_t Database::GetCounter(const std::string& name) {

@@ -212,7 +212,7 @@ TEST_F(Storage, AKillLosesNoAnsweredCommandAndDoublesNone) {
     ExpectBalancesEqualLedger();
 }
 
-TEST_F(Storage, ALostOrDamagedLogCostsNoMoreThanTheLastSecond) {
+TEST_F(Storage, AfterAQuietSecondALostOrDamagedLogCostsNothing) {
     std::vector<Installation> players(5);
     std::vector<int32_t> coins;
     server.reset();
@@ -222,19 +222,16 @@ TEST_F(Storage, ALostOrDamagedLogCostsNoMoreThanTheLastSecond) {
             player.Wire.Connect(process.Address, process.CertificateFile);
             player.LogIn();
             player.Do(ServerCmd::user_convertGoldToCoin, {1});
+            coins.push_back(player.Held(CurrencyType::Soft));
         }
-        // Once that long has passed, the next commit has the log copied into the database; the one after it may be
-        // in the log alone.
-        std::this_thread::sleep_for(1100ms);
-        players[0].Do(ServerCmd::user_convertGoldToCoin, {1});
-        for (const Installation& player : players) coins.push_back(player.Held(CurrencyType::Soft));
-        players[0].Do(ServerCmd::user_convertGoldToCoin, {1});
+        // No commit comes to copy the log into the file, so the server must do it by itself.
+        std::this_thread::sleep_for(2500ms);
     }
 
     const Path log = DatabaseFile().string() + "-wal";
     const std::string file = Files::ReadText(DatabaseFile()), logged = Files::ReadText(log);
     for (const auto& [damage, name] : {std::pair{std::optional<std::string>(), "lost"},
-                                       {std::string(32, 'x') + logged.substr(32), "garbled at its head"},
+                                       {std::string(logged).replace(0, 32, 32, 'x'), "garbled at its head"},
                                        {logged.substr(0, logged.size() / 2), "cut in half"}}) {
         server.reset();
         Files::Write(DatabaseFile(), file);
@@ -246,8 +243,7 @@ TEST_F(Storage, ALostOrDamagedLogCostsNoMoreThanTheLastSecond) {
         for (size_t i = 0; i < players.size(); ++i) {
             players[i].Wire.Connect(server->Address(), server->CertificateFile());
             EXPECT_EQ(players[i].LogIn().userID, players[i].Id()) << "the log " << name;
-            EXPECT_THAT(players[i].Held(CurrencyType::Soft), testing::AnyOf(coins[i], coins[i] + (i == 0)))
-                << "the log " << name;
+            EXPECT_EQ(players[i].Held(CurrencyType::Soft), coins[i]) << "the log " << name;
         }
     }
 }
