@@ -53,6 +53,7 @@ void Start(Driver& driver) {
 /// Ends the game, and what was kept for it, so that a second game in the process starts without it.
 void Stop() {
     launcher.reset();
+    veteranId = 0;
     keptForTheGame.clear();
 }
 
