@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <cerrno>
 #include <chrono>
@@ -28,20 +29,40 @@ int VersionOf(SQLite::Database& sqlite) {
     return sqlite.execAndGet("PRAGMA user_version").getInt();
 }
 
+/// More than one write of SQLite's grows a file by: a page of the log, or a region of the log's index.
+constexpr uintmax_t LargestGrowth = 64 << 10;
+
+/// SQLite forgets the system's reason for some writes that fail at the limit on the size of files, or gives the reason
+/// of a later step of its cleaning up, or takes the limit for a full disk. The limit is taken to be the cause when a
+/// file of the database has come up to it.
+std::optional<rlim_t> ReachedSizeLimit(const Path& file) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code error;
+        const uintmax_t size = std::filesystem::file_size(file.string() + suffix, error);
+        if (!error && size + LargestGrowth > limit.rlim_cur) return limit.rlim_cur;
+    }
+    return std::nullopt;
+}
+
 /// SQLite says what went wrong but not with which file, and does not tell its own faults from the disk's.
 std::optional<FileError> AsFileError(const Path& file, int code, int systemError) {
     const auto because = [&](int error) { return std::generic_category().message(error); };
+    const bool isRead = code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ;
+    const bool isWrite = (code & 0xff) == SQLITE_FULL || ((code & 0xff) == SQLITE_IOERR && !isRead);
+    if (const auto limit = isWrite ? ReachedSizeLimit(file) : std::nullopt)
+        return FileError(
+            file, fmt::format("cannot write: {} (the limit on the size of files is {} bytes)", because(EFBIG), *limit));
     switch (code & 0xff) {
         case SQLITE_FULL: return FileError(file, "cannot write: " + because(ENOSPC));
         case SQLITE_READONLY: return FileError(file, "cannot write: " + because(systemError ? systemError : EROFS));
         case SQLITE_CANTOPEN: return FileError(file, "cannot open: " + because(systemError ? systemError : EACCES));
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB: return FileError(file, "the saved progress is damaged");
-        case SQLITE_IOERR: {
-            const bool isRead = code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ;
+        case SQLITE_IOERR:
             return FileError(file, fmt::format("cannot {}: {}", isRead ? "read" : "write",
                                                systemError ? because(systemError) : sqlite3_errstr(code)));
-        }
         default: return std::nullopt;
     }
 }

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <thread>
 
@@ -249,6 +250,7 @@ TEST_F(Storage, AfterAQuietSecondALostOrDamagedLogCostsNothing) {
 }
 
 TEST_F(Storage, AFullDiskIsNamedWhenItFailsACommandOrTheStart) {
+    const std::string tooLarge = ": cannot write: " + std::generic_category().message(EFBIG);
     Installation player;
     server.reset();
     {
@@ -261,18 +263,22 @@ TEST_F(Storage, AFullDiskIsNamedWhenItFailsACommandOrTheStart) {
             500);
         process.LimitFileSize(std::nullopt);
         player.Do(ServerCmd::user_convertGoldToCoin, {1});
-        EXPECT_THAT(process.KillAndListen(), HasSubstr(DatabaseFile().string() + ": cannot write"));
+        EXPECT_THAT(process.KillAndListen(), HasSubstr(DatabaseFile().string() + tooLarge));
     }
     ExpectBalancesEqualLedger();
 
-    const auto start = [&](const Path& dataFolder) {
-        return test::Shell(fmt::format("ulimit -f 0; timeout 60 '{}' --data-dir '{}' 2>&1; echo status $?",
+    const auto start = [&](const Path& dataFolder, int blocks) {
+        return test::Shell(fmt::format("ulimit -f {}; timeout 60 '{}' --data-dir '{}' 2>&1; echo status $?", blocks,
                                        ServerProgram().string(), dataFolder.string()));
     };
-    EXPECT_THAT(start(folder.Path()), AllOf(HasSubstr(": cannot write"), HasSubstr("status 1")));
-    const test::TempDir empty;
-    EXPECT_THAT(start(empty.Path()),
-                AllOf(HasSubstr((empty / "server/game.db").string() + ": cannot write"), HasSubstr("status 1")));
+    EXPECT_THAT(start(folder.Path(), 0), AllOf(HasSubstr(tooLarge), HasSubstr("status 1")));
+    // The second limit lets a new world's first writes through and stops it part of the way.
+    for (int blocks : {0, 200}) {
+        const test::TempDir empty;
+        EXPECT_THAT(start(empty.Path(), blocks),
+                    AllOf(HasSubstr((empty / "server/game.db").string() + tooLarge), HasSubstr("status 1")))
+            << blocks << " blocks";
+    }
 }
 
 }  // namespace
