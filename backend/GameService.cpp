@@ -128,7 +128,7 @@ SeededRandom ChancesOf(int64_t number) {
 }  // namespace
 
 GameService::GameService(const Path& databaseFile)
-    : db(databaseFile), recordings(db, Files::ContentFolder() / "recordings.zip") {
+    : db(databaseFile), recordings(db, Files::ContentFolder() / "recordings.zip"), logCopier(db, mutex) {
     Transact("start", [](World&) {});
 }
 
@@ -203,6 +203,11 @@ void GameService::Administer(int64_t userId, const std::function<void(Player&)>&
     } catch (const Refusal& refusal) {
         throw std::invalid_argument(fmt::format("Account {} cannot be changed: {}", userId, refusal.Error));
     }
+}
+
+int64_t GameService::CommitCount() {
+    const std::lock_guard lock(mutex);
+    return db.CommitCount();
 }
 
 std::map<CurrencyType, int64_t> GameService::Ledger(int64_t userId) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "backend/storage/Database.h"
+#include "backend/storage/LogCopier.h"
 #include "backend/storage/Recordings.h"
 #include "data/economy/CurrencyType.h"
 
@@ -37,6 +38,7 @@ public:
     void Administer(int64_t userId, const std::function<void(Player&)>& change);
     /// What the ledger has moved, by currency, for the account since it was made.
     std::map<CurrencyType, int64_t> Ledger(int64_t userId);
+    int64_t CommitCount();
 
 private:
     void TellTheTruth(int64_t userId, ServerResponse& refusal);
@@ -45,6 +47,7 @@ private:
     std::mutex mutex;
     Database db;
     Recordings recordings;
+    LogCopier logCopier;
 };
 
 }  // namespace vx::backend

@@ -67,6 +67,10 @@ std::map<CurrencyType, int64_t> LocalServer::Ledger(int64_t userId) const {
     return game->Ledger(userId);
 }
 
+int64_t LocalServer::CommitCount() const {
+    return game->CommitCount();
+}
+
 void LocalServer::Ban(int64_t userId, std::optional<TimeSpan> duration) {
     game->Administer(userId,
                      [&](Player& player) { SetBan(player, player.Now() + duration.value_or(TimeSpan()), !duration); });

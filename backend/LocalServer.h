@@ -48,6 +48,8 @@ public:
     void SendMessage(int64_t userId, const ServerMessage& message);
     /// The sum of the ledger's changes by currency: what the account should hold.
     std::map<CurrencyType, int64_t> Ledger(int64_t userId) const;
+    /// How many commits have written anything since it started: a command that is refused adds none.
+    int64_t CommitCount() const;
     /// For good, when no duration is given.
     void Ban(int64_t userId, std::optional<TimeSpan> duration = std::nullopt);
     void Unban(int64_t userId);

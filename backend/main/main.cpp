@@ -5,11 +5,13 @@
 #include <iostream>
 
 #include "backend/LocalServer.h"
+#include "base/Files.h"
 #include "base/Memory.h"
 #include "data/DataBase.h"
 
 int main(int argc, char** argv) {
     vx::KeepFreedMemory();
+    vx::Files::FailWritesPastSizeLimit();
     std::string dataFolder = vx::Files::DataFolder();
     int port = 0;
     CLI::App app("Vexmoor's game server, on the loopback address");

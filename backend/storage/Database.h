@@ -1,6 +1,7 @@
 /// The server's SQLite file. Statements are literals and values are bound, so no input can become SQL.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,6 +49,19 @@ public:
 
     /// Grows with every row that is written.
     int64_t WriteCount() const;
+    /// Grows with every commit that writes anything.
+    int64_t CommitCount() const;
+
+    using SteadyTime = std::chrono::steady_clock::time_point;
+    /// When `TendLog` is to be called next, while the log holds anything. A commit goes into the file with the first
+    /// commit that follows a second or more after the last copy, or else a second after that copy by `TendLog`; and a
+    /// second after the last commit, `TendLog` copies the log and empties it, so that a quiet server's log holds
+    /// nothing that a damaged log could lose or bring back.
+    std::optional<SteadyTime> LogDue() const;
+    /// Does what is due. A copy that fails is logged and tried again a second later.
+    void TendLog();
+    /// Called on the committing thread when a commit brings `LogDue` sooner.
+    void OnLogDueSooner(std::function<void()> wake);
 
     /// Named numbers, which start at 0.
     int64_t GetCounter(const std::string& name);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <utility>
 
@@ -103,14 +104,19 @@ void Write(const Path& file, ByteView bytes, Access access) {
     writer.Commit();
 }
 
-Path SetAside(const Path& file) {
+Path SetAside(const Path& file, std::string_view why) {
     Path kept;
     for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number)
-        kept = fmt::format("{}.damaged-{}", file.string(), number);
+        kept = fmt::format("{}.{}-{}", file.string(), why, number);
     std::error_code error;
     std::filesystem::rename(file, kept, error);
-    if (error) throw FileError(file, "is damaged and cannot be set aside: " + error.message());
+    if (error) throw FileError(file, fmt::format("is {} and cannot be set aside: {}", why, error.message()));
     return kept;
+}
+
+void FailWritesPastSizeLimit() {
+    // Ignored, the signal leaves the write to fail with EFBIG, which takes the path of a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 AtomicWriter::AtomicWriter(Path file, Access access) : target(std::move(file)), draft(target.string() + ".new") {

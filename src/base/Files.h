@@ -45,9 +45,13 @@ enum class Access { Shared, OwnerOnly };
 void Write(const Path& file, std::string_view text, Access access = Access::Shared);
 void Write(const Path& file, ByteView bytes, Access access = Access::Shared);
 
-/// Renames a damaged file to "FILE.damaged-N", never over one that was set aside before, and gives the new name.
-/// Throws FileError.
-Path SetAside(const Path& file);
+/// Renames a file that is not to be used to "FILE.WHY-N", never over one that was set aside before, and gives the new
+/// name. Throws FileError.
+Path SetAside(const Path& file, std::string_view why = "damaged");
+
+/// A write that would take a file past the process's limit on file size then fails as on a full disk, and is reported
+/// as such, where the system would otherwise end the process without a word. Call it first in `main`.
+void FailWritesPastSizeLimit();
 
 /// `Write` in pieces: the bytes go to a file beside the target, which takes its place on `Commit`.
 class AtomicWriter {

@@ -101,6 +101,20 @@ std::vector<Path> SetAsideDamaged(const Found& inPreferences, const Found& inFil
     return kept;
 }
 
+/// A copy that reads but differs from the one in use may be the key to another account, so it is kept beside. Tells
+/// whether the file is free to be written.
+bool SetAsideDiffering() {
+    try {
+        const Path kept = Files::SetAside(InstallationSecretFile(), "differing");
+        Log::Error("The copy of the installation's secret differs from the preferences'; it is kept as {}",
+                   kept.string());
+        return true;
+    } catch (const FileError& failure) {
+        Log::Error("The copy of the installation's secret differs and is left as it is: {}", failure.what());
+        return false;
+    }
+}
+
 }  // namespace
 
 std::string GetInstallationSecret() {
@@ -118,10 +132,8 @@ std::vector<Path> KeepInstallationSecret(const std::optional<Path>& setAsidePref
     const Found inPreferences = ReadFromPreferences();
     const Found inFile = ReadFromFile();
     if (!inPreferences.Secret.empty()) {
-        if (inFile.Secret != inPreferences.Secret) {
-            if (!inFile.Secret.empty()) Log::Error("The copy of the installation's secret differs; it is replaced");
+        if (inFile.Secret != inPreferences.Secret && (inFile.Secret.empty() || SetAsideDiffering()))
             WriteFileCopy(inPreferences.Secret);
-        }
         return {};
     }
     if (!inFile.Secret.empty()) {

@@ -16,9 +16,10 @@ namespace vx {
 std::string GetInstallationSecret();
 
 /// Reads both copies at start, mends the one that is lost or damaged from the other, and makes the secret on a first
-/// start. `setAsidePreferences` is the damaged preference file that the store has just set aside, if any. Gives the
-/// files that may hold the earlier secret when a new one had to be made in its place; none when the old one stands
-/// or there was none. A copy that cannot be written is logged and written at the next start.
+/// start. When both read but differ, the preferences' stands and the file's is set aside as "FILE.differing-N" before
+/// it is written anew. `setAsidePreferences` is the damaged preference file that the store has just set aside, if any.
+/// Gives the files that may hold the earlier secret when a new one had to be made in its place; none when the old one
+/// stands or there was none. A copy that cannot be written is logged and written at the next start.
 std::vector<Path> KeepInstallationSecret(const std::optional<Path>& setAsidePreferences);
 
 /// Where the second copy lies, in the data folder.

@@ -106,12 +106,11 @@ protected:
 
     Path DatabaseFile() const { return folder / "server/game.db"; }
 
-    /// Whether `action` commits nothing.
+    /// Whether `action` commits nothing. The database's own view would see the server's tending of its log too.
     bool LeavesNoTrace(const std::function<void()>& action) {
-        if (!observer) observer.emplace(DatabaseFile());
-        const auto before = observer->SelectNumber("PRAGMA data_version");
+        const int64_t before = server->CommitCount();
         action();
-        return observer->SelectNumber("PRAGMA data_version") == before;
+        return server->CommitCount() == before;
     }
 
     void ExpectBalancesEqualLedger() {
@@ -129,9 +128,6 @@ protected:
 
     test::TempDir folder;
     std::optional<LocalServer> server;
-
-private:
-    std::optional<Database> observer;
 };
 
 }  // namespace vx::backend

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <thread>
 
@@ -118,12 +119,13 @@ Path ServerProgram() {
 /// `vexmoor-server`, which is killed with this object if not before.
 class ServerProcess {
 public:
-    /// It takes a limit on the size of its files for a full disk.
+    /// It takes a limit on the size of its files for a full disk, which would end it unless it turned the limit's
+    /// signal away by itself.
     explicit ServerProcess(const Path& dataFolder) {
-        output = popen(fmt::format("echo $$; trap '' XFSZ; exec '{}' --data-dir '{}' 2>&1", ServerProgram().string(),
-                                   dataFolder.string())
-                           .c_str(),
-                       "r");
+        output =
+            popen(fmt::format("echo $$; exec '{}' --data-dir '{}' 2>&1", ServerProgram().string(), dataFolder.string())
+                      .c_str(),
+                  "r");
         process = text::Parse<int>(ReadLine()).value();
         Address = ReadLine();
         CertificateFile = ReadLine();
@@ -211,7 +213,7 @@ TEST_F(Storage, AKillLosesNoAnsweredCommandAndDoublesNone) {
     ExpectBalancesEqualLedger();
 }
 
-TEST_F(Storage, ALostOrDamagedLogCostsNoMoreThanTheLastSecond) {
+TEST_F(Storage, AfterAQuietSecondALostOrDamagedLogCostsNothing) {
     std::vector<Installation> players(5);
     std::vector<int32_t> coins;
     server.reset();
@@ -221,19 +223,16 @@ TEST_F(Storage, ALostOrDamagedLogCostsNoMoreThanTheLastSecond) {
             player.Wire.Connect(process.Address, process.CertificateFile);
             player.LogIn();
             player.Do(ServerCmd::user_convertGoldToCoin, {1});
+            coins.push_back(player.Held(CurrencyType::Soft));
         }
-        // Once that long has passed, the next commit has the log copied into the database; the one after it may be
-        // in the log alone.
-        std::this_thread::sleep_for(1100ms);
-        players[0].Do(ServerCmd::user_convertGoldToCoin, {1});
-        for (const Installation& player : players) coins.push_back(player.Held(CurrencyType::Soft));
-        players[0].Do(ServerCmd::user_convertGoldToCoin, {1});
+        // No commit comes to copy the log into the file, so the server must do it by itself.
+        std::this_thread::sleep_for(2500ms);
     }
 
     const Path log = DatabaseFile().string() + "-wal";
     const std::string file = Files::ReadText(DatabaseFile()), logged = Files::ReadText(log);
     for (const auto& [damage, name] : {std::pair{std::optional<std::string>(), "lost"},
-                                       {std::string(32, 'x') + logged.substr(32), "garbled at its head"},
+                                       {std::string(logged).replace(0, 32, 32, 'x'), "garbled at its head"},
                                        {logged.substr(0, logged.size() / 2), "cut in half"}}) {
         server.reset();
         Files::Write(DatabaseFile(), file);
@@ -245,13 +244,13 @@ TEST_F(Storage, ALostOrDamagedLogCostsNoMoreThanTheLastSecond) {
         for (size_t i = 0; i < players.size(); ++i) {
             players[i].Wire.Connect(server->Address(), server->CertificateFile());
             EXPECT_EQ(players[i].LogIn().userID, players[i].Id()) << "the log " << name;
-            EXPECT_THAT(players[i].Held(CurrencyType::Soft), testing::AnyOf(coins[i], coins[i] + (i == 0)))
-                << "the log " << name;
+            EXPECT_EQ(players[i].Held(CurrencyType::Soft), coins[i]) << "the log " << name;
         }
     }
 }
 
 TEST_F(Storage, AFullDiskIsNamedWhenItFailsACommandOrTheStart) {
+    const std::string tooLarge = ": cannot write: " + std::generic_category().message(EFBIG);
     Installation player;
     server.reset();
     {
@@ -264,19 +263,22 @@ TEST_F(Storage, AFullDiskIsNamedWhenItFailsACommandOrTheStart) {
             500);
         process.LimitFileSize(std::nullopt);
         player.Do(ServerCmd::user_convertGoldToCoin, {1});
-        EXPECT_THAT(process.KillAndListen(), HasSubstr(DatabaseFile().string() + ": cannot write"));
+        EXPECT_THAT(process.KillAndListen(), HasSubstr(DatabaseFile().string() + tooLarge));
     }
     ExpectBalancesEqualLedger();
 
-    const auto start = [&](const Path& dataFolder) {
-        return test::Shell(
-            fmt::format("trap '' XFSZ; ulimit -f 0; timeout 60 '{}' --data-dir '{}' 2>&1; echo status $?",
-                        ServerProgram().string(), dataFolder.string()));
+    const auto start = [&](const Path& dataFolder, int blocks) {
+        return test::Shell(fmt::format("ulimit -f {}; timeout 60 '{}' --data-dir '{}' 2>&1; echo status $?", blocks,
+                                       ServerProgram().string(), dataFolder.string()));
     };
-    EXPECT_THAT(start(folder.Path()), AllOf(HasSubstr(": cannot write"), HasSubstr("status 1")));
-    const test::TempDir empty;
-    EXPECT_THAT(start(empty.Path()),
-                AllOf(HasSubstr((empty / "server/game.db").string() + ": cannot write"), HasSubstr("status 1")));
+    EXPECT_THAT(start(folder.Path(), 0), AllOf(HasSubstr(tooLarge), HasSubstr("status 1")));
+    // The second limit lets a new world's first writes through and stops it part of the way.
+    for (int blocks : {0, 200}) {
+        const test::TempDir empty;
+        EXPECT_THAT(start(empty.Path(), blocks),
+                    AllOf(HasSubstr((empty / "server/game.db").string() + tooLarge), HasSubstr("status 1")))
+            << blocks << " blocks";
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <thread>
 
 #include "base/Clock.h"
+#include "base/Crypto.h"
 #include "base/Preferences.h"
 #include "core/plain/CompressionUtils.h"
+#include "core/plain/SecuredPlayerPrefs.h"
 #include "server/ClientInfoManager.h"
 #include "server/InstallationSecret.h"
 #include "server/ServerManager.h"
@@ -220,6 +222,27 @@ TEST(InstallationSecret, IsKeptEncipheredTwiceAndDamagedCopiesAreSetAside) {
     EXPECT_EQ(Files::ReadText(kept[0]), "also damaged");
     EXPECT_THAT(Files::ReadText(kept[1]), testing::HasSubstr("\"damaged\""));
     EXPECT_THAT(KeepInstallationSecret(std::nullopt), testing::IsEmpty()) << "the new secret stands";
+}
+
+TEST(InstallationSecret, AFileCopyThatDiffersIsSetAsideBeforeItIsWrittenAnew) {
+    const test::TempDir folder;
+    Files::SetDataFolder(folder.Path());
+    KeepInstallationSecret(std::nullopt);
+    const Path file = InstallationSecretFile();
+    for (const char* number : {"1", "2"}) {
+        // As when the preferences come back from a backup of another installation.
+        const std::string otherCopy = Files::ReadText(file);
+        const std::string secret = ToHex(Crypto::RandomBytes(Wire::SecretSize));
+        SecuredPlayerPrefs::SetString("isec", secret);
+
+        EXPECT_THAT(KeepInstallationSecret(std::nullopt), testing::IsEmpty()) << "the secret in use stands";
+        EXPECT_EQ(GetInstallationSecret(), secret);
+        EXPECT_EQ(Files::ReadText(file.string() + ".differing-" + number), otherCopy);
+        SecuredPlayerPrefs::DeleteKey("isec");
+        KeepInstallationSecret(std::nullopt);
+        EXPECT_EQ(GetInstallationSecret(), secret) << "the file holds the secret in use";
+    }
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".differing-3"));
 }
 
 }  // namespace

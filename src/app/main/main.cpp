@@ -42,6 +42,7 @@ void Play() {
 
 int main(int argc, char** argv) {
     KeepFreedMemory();
+    Files::FailWritesPastSizeLimit();
 
     Path dataFolder;
     CLI::App arguments("Vexmoor, a street-racing game.", "vexmoor");

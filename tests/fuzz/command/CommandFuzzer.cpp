@@ -23,16 +23,15 @@ public:
         DataBase::InitInstanceFromBundle();
         Clock::UseVirtual(DateTime(2026, 12, 16, 12));
         game.emplace(folder.Get() / "game.db");
-        observer.emplace(folder.Get() / "game.db");
         userId = game->AccountOf(Secret);
         game->Administer(userId, MakeVeteran);
     }
 
     void Send(const std::string& line) {
-        const auto versionBefore = observer->SelectNumber("PRAGMA data_version");
+        const int64_t commitsBefore = game->CommitCount();
         const ServerResponse answer =
             Wire::DecodeResponse(game->HandleCommand(Wire::EncodeAuthorization(Secret), BodyOf(line)));
-        if (answer.HasError() && observer->SelectNumber("PRAGMA data_version") != versionBefore) std::abort();
+        if (answer.HasError() && game->CommitCount() != commitsBefore) std::abort();
     }
 
 private:
@@ -49,7 +48,6 @@ private:
 
     const Files::TemporaryFolder folder{"fuzz"};
     std::optional<GameService> game;
-    std::optional<Database> observer;
     int64_t userId = 0;
     int64_t requests = 0;
 };

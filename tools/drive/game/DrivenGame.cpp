@@ -26,6 +26,7 @@ constexpr float GlanceSeconds = 0.25f;
 
 [[clang::no_destroy]] std::unique_ptr<Launcher> launcher;
 int64_t veteranId = 0;
+[[clang::no_destroy]] std::map<std::type_index, std::shared_ptr<void>> keptForTheGame;
 
 void LoadTexts(Driver& driver) {
     // The text table's columns that are not named like their locale.
@@ -47,6 +48,13 @@ void BecomeVeteran() {
 void Start(Driver& driver) {
     launcher = std::make_unique<Launcher>();
     if (driver.GetOptions().Profile == "veteran") BecomeVeteran();
+}
+
+/// Ends the game, and what was kept for it, so that a second game in the process starts without it.
+void Stop() {
+    launcher.reset();
+    veteranId = 0;
+    keptForTheGame.clear();
 }
 
 /// Holds the virtual clock while a request is under way, unless the server is holding its answer for that clock.
@@ -79,7 +87,7 @@ const bool isPluggedIn = [] {
         .Prepare = LoadTexts,
         .Start = Start,
         .BeforeFrame = WaitForAnswers,
-        .Stop = [] { launcher.reset(); },
+        .Stop = Stop,
         .IsPanel =
             [](const SceneObject& object) {
                 const SceneObject* parent = object.Parent();
@@ -102,6 +110,10 @@ backend::LocalServer& TheServer() {
     return *TheLauncher().Server();
 }
 
+std::shared_ptr<void>& KeptForTheGame(std::type_index type) {
+    return keptForTheGame[type];
+}
+
 int64_t PlayerId(Driver& driver) {
     if (!Application::IsLoggedIn() && veteranId != 0) return veteranId;
     if (!driver.RunUntil(Application::IsLoggedIn, StartUpSeconds)) throw std::runtime_error("nobody is logged in");
@@ -121,7 +133,6 @@ void Reinstall(Driver& driver) {
         Preferences::DeleteAll();
         std::filesystem::remove(InstallationSecretFile());
     });
-    veteranId = 0;
 }
 
 void FinishStartUp(Driver& driver) {

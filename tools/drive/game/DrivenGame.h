@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
+#include <typeindex>
+#include <typeinfo>
 
 #include "base/Task.h"
 #include "tools/drive/script/Driver.h"
@@ -30,6 +33,16 @@ void Reinstall(Driver& driver);
 /// Runs until the start-up is over, closing the popups that greet the player on the way. It stops early at a question
 /// or a notice that cannot be closed.
 void FinishStartUp(Driver& driver);
+
+/// What a line keeps for the rest of the game, through its restarts and relaunches: made on first use, and gone when
+/// the game stops, so that the next game in the process starts without it.
+std::shared_ptr<void>& KeptForTheGame(std::type_index type);
+template <class T>
+T& KeptForTheGame() {
+    std::shared_ptr<void>& kept = KeptForTheGame(typeid(T));
+    if (!kept) kept = std::make_shared<T>();
+    return *static_cast<T*>(kept.get());
+}
 
 /// Runs frames until the task is done, and gives its result.
 template <class T>

@@ -1,7 +1,7 @@
 /// `rivals-near PERCENT [OVER]`, once the player has crossed the line: the median of the player's times is within so
 /// many percent of the median time of the opponents who replay a recording, over this race and the OVER - 1 races
-/// before it that the line saw (1 unless told). One race alone can be far from its rivals by the luck of the traffic;
-/// what matchmaking owes a player is rivals near the pace that its races keep.
+/// before it that the line saw in this game (1 unless told). One race alone can be far from its rivals by the luck of
+/// the traffic; what matchmaking owes a player is rivals near the pace that its races keep.
 
 #include <fmt/format.h>
 
@@ -10,6 +10,7 @@
 
 #include "player/rows/RaceInfoSaveData.h"
 #include "race/GameLogicManager.h"
+#include "tools/drive/game/DrivenGame.h"
 #include "tools/drive/script/Driver.h"
 
 namespace vx::drive {
@@ -44,9 +45,11 @@ float Median(std::vector<float> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+/// The races of this game that the line saw, the latest last.
+using SeenRaces = std::deque<RaceTimes>;
+
 const RegisterLine line("rivals-near", [](Driver&, Words& words) {
-    // The races of this run of the driver, the latest last.
-    static std::deque<RaceTimes> seen;
+    SeenRaces& seen = KeptForTheGame<SeenRaces>();
     const float percent = words.Number();
     const auto over = static_cast<size_t>(std::max(words.NumberOr(1), 1.f));
     seen.push_back(TimesOfTheRaceJustEnded());
