@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/plain/SeededRandom.h"
 #include "engine/platform/Input.h"
 #include "race/input/ControllerKeyboard.h"
@@ -142,6 +144,25 @@ TEST_F(Driving, NitroNeedsATankAndEndsWithoutAJolt) {
     Press({.Nitro = true});
     Press({.Brake = true});
     EXPECT_EQ(Player().NitroState, 0);
+}
+
+/// A skid keeps the speed that the last nitro left, which the next nitro would add to again.
+TEST_F(Driving, NitroMashedInASkidNeverPassesTheTopSpeedWithNitro) {
+    ReachSpeed(Player().TopSpeed());
+    Player().AddNitro(1);
+    const float ceiling = RaceRules::TopSpeedWithNitro(Logic().Data().PlayerVehicleStat);
+    float fastest = 0, skidding = 0;
+    // Hard from side to side, the thumb off the screen for a moment between, and the nitro pressed 7.5 times a second.
+    for (int step = 0; step < 600; ++step) {
+        const int side = step % 25 == 0 ? 0 : (step / 25) % 2 == 0 ? -1 : 1;
+        Press({.Side = side, .Gas = true, .Nitro = step % 8 == 0});
+        fastest = std::max(fastest, Player().AbsoluteSpeed());
+        if (Player().GetSteering().IsSkidding()) skidding += StandaloneRace::StepTime;
+    }
+    fmt::print("Fastest {:.1f} km/h against {:.1f} km/h, {:.1f} s skidding\n", fastest, ceiling, skidding);
+    EXPECT_GT(skidding, 5);
+    EXPECT_LE(fastest, ceiling);
+    EXPECT_GT(fastest, Player().TopSpeed());
 }
 
 TEST_F(Driving, CrashThrowsTheBodyThenRevivesTheCarWhereItWas) {

@@ -40,6 +40,7 @@ void PlayerVehicleController::Init(const WorldData& world, const VehicleData& ve
     steering.emplace(stat.Handling, world.IsSlipperyRoad);
     brakingPower = Lerp(20, 120, stat.Braking / 100);
     nitroPower = RaceRules::NitroPowerOf(stat);
+    topSpeedWithNitro = RaceRules::TopSpeedWithNitro(stat);
     NitroMaxDuration = Lerp(2, 4, stat.MaxNitro / 100);
     vehicle->VModel->EnableNitroPickUpFX(false);
 }
@@ -53,9 +54,13 @@ Vec3 PlayerVehicleController::GetPosition() const {
     return vehicle->Owner()->Position();
 }
 
+/// A skid keeps the speed that the last nitro left, nitro included, and does not bring it back to the gear: without the
+/// cap, the next nitro would add its share to that again, and nitro pressed over and over in a skid would drive the car
+/// faster and faster.
 float PlayerVehicleController::AbsoluteSpeed() const {
     if (NitroState == 0) return Speed;
-    return Speed * (1 + nitroPower * nitroProgress * RaceRules::NitroBoost(Speed, stat.TopSpeed));
+    return std::min(Speed * (1 + nitroPower * nitroProgress * RaceRules::NitroBoost(Speed, stat.TopSpeed)),
+                    topSpeedWithNitro);
 }
 
 void PlayerVehicleController::Update(float deltaTime) {

@@ -45,7 +45,7 @@ public:
     void SetOutroUpdate(bool value) { isOutroUpdate = value; }
     void StopEngine();
 
-    /// The speed that the HUD shows: `Speed` with the nitro's share.
+    /// The speed that the HUD shows: `Speed` with the nitro's share, never more than the car's top speed with nitro.
     float AbsoluteSpeed() const;
     float TopSpeed() const { return speedData.Gears.back().MaxSpeed; }
     float GetNitroTankSizeRelative() const { return stat.MaxNitro / 100; }
@@ -120,6 +120,7 @@ private:
     float nitroPower = 0;
     /// How far the nitro's share of the speed has built up, 0 to 1.
     float nitroProgress = 0;
+    float topSpeedWithNitro = 0;
     std::optional<float> nitroFXProgress;
 
     std::optional<CrashSlide> crashSlide;

@@ -77,6 +77,35 @@ private:
     int nitroState = 0;
 };
 
+/// A newcomer who drives as the autopilot does until there is nitro in the tank, and then swings the steering hard from
+/// one side to the other, letting go for a frame between, and presses the nitro so many times a second until the tank
+/// is empty.
+class Masher {
+public:
+    explicit Masher(int32_t seed) : autopilot(0, seed) {}
+
+    Autopilot::Controls Next(const PlayerVehicleController& player, float deltaTime) {
+        Autopilot::Controls controls = autopilot.Decide(deltaTime);
+        seconds += deltaTime;
+        const int swing = static_cast<int>(seconds / SwingSeconds);
+        const int presses = static_cast<int>(seconds * PressesASecond);
+        const int side = swing % 2 == 0 ? -1 : 1;
+        if (player.NitroDuration > 0)
+            controls = {.Side = swing != lastSwing ? 0 : side, .Gas = true, .Nitro = presses != lastPresses};
+        lastSwing = swing;
+        lastPresses = presses;
+        return controls;
+    }
+
+private:
+    static constexpr float SwingSeconds = 0.4f;
+    static constexpr float PressesASecond = 7.5f;
+
+    Autopilot autopilot;
+    float seconds = 0;
+    int lastSwing = 0, lastPresses = 0;
+};
+
 void Measure(CheckedRace& checked, const PlaybackRecords& records, const ArenaData& arena) {
     const auto& positions = records.Positions;
     checked.FirstDistance = positions.front().Position.z;
@@ -118,8 +147,9 @@ CheckedRace Check(const ArenaData& arena, VehicleType car, int statLevel, int32_
 }
 
 std::string NameOf(const RaceCase& race) {
-    return fmt::format("{}, {} at {}, skill {:.1f}, seed {}{}", race.Arena, race.Car, race.StatLevel, race.Skill,
-                       race.Seed, race.Countdown == 8 ? "" : fmt::format(", countdown {}", race.Countdown));
+    return fmt::format("{}, {} at {}, skill {:.1f}, seed {}{}{}", race.Arena, race.Car, race.StatLevel, race.Skill,
+                       race.Seed, race.Countdown == 8 ? "" : fmt::format(", countdown {}", race.Countdown),
+                       race.IsMashingNitro ? ", mashing the nitro" : "");
 }
 
 struct BakedRun {
@@ -160,18 +190,22 @@ std::vector<FramePattern> FramePatterns() {
 
 RacedRun Race(const RaceCase& race, const FramePattern& pattern, int32_t seed) {
     const ArenaData& arena = *ArenaData::GetData(race.Arena);
-    const auto standalone = StandaloneRace::Create({.Arena = race.Arena,
-                                                    .HasScenery = false,
-                                                    .IsWatched = false,
-                                                    .Vehicle = race.Car,
-                                                    .StatLevel = race.StatLevel,
-                                                    .Seed = arena.Seeds.at(race.Seed),
-                                                    .Skill = race.Skill,
-                                                    .Countdown = race.Countdown});
+    const auto standalone =
+        StandaloneRace::Create({.Arena = race.Arena,
+                                .HasScenery = false,
+                                .IsWatched = false,
+                                .Vehicle = race.Car,
+                                .StatLevel = race.StatLevel,
+                                .Seed = arena.Seeds.at(race.Seed),
+                                .Skill = race.IsMashingNitro ? std::nullopt : std::optional(race.Skill),
+                                .Countdown = race.Countdown});
     Frames frames(pattern, seed);
+    Masher masher(seed);
     while (!standalone->IsFinished()) {
         if (standalone->Logic().ElapsedIngameTime > LongestRace) throw std::runtime_error("The race does not end");
-        standalone->Step(frames.Next(*standalone));
+        const float frame = frames.Next(*standalone);
+        if (race.IsMashingNitro) masher.Next(standalone->Player(), frame).ApplyTo(standalone->Player().GetController());
+        standalone->Step(frame);
     }
     const RaceInfoSaveData& run = *standalone->Run().SaveData;
     return {race, run.LaneIndex, ClaimedSeconds(run.Time), *run.Data};
@@ -226,7 +260,9 @@ std::vector<RaceCase> SweepCases() {
                          .Skill = 1,
                          .Seed = 1});
         // A race against no opponents has the shortest countdown.
-        if (arena->Type == ArenaType::Arena1) cases.push_back({.Arena = arena->Type, .Skill = 0.5f, .Countdown = 5});
+        if (arena->Type != ArenaType::Arena1) continue;
+        cases.push_back({.Arena = arena->Type, .Skill = 0.5f, .Countdown = 5});
+        cases.push_back({.Arena = arena->Type, .Skill = 0, .IsMashingNitro = true});
     }
     return cases;
 }

@@ -36,6 +36,8 @@ struct RaceCase {
     size_t Seed = 0;
     /// Of the race mode: that of a race against three opponents, or against none.
     int Countdown = 8;
+    /// A newcomer drives who, whenever there is nitro in the tank, steers hard from side to side and mashes the nitro.
+    bool IsMashingNitro = false;
 };
 
 /// What the server made of one race's end, with what the run came to under each of the check's bounds.

@@ -15,9 +15,11 @@ namespace {
 
 TEST(FrameRates, EveryRealRaceIsAcceptedAtEveryFrameRate) {
     LoadRaceContent();
-    const RaceCase cases[] = {{.Arena = ArenaType::Arena1, .Car = VehicleType::Car_001, .Skill = 0.1f},
-                              {.Arena = ArenaType::Arena1, .Car = VehicleType::Car_001, .StatLevel = 9, .Skill = 1},
-                              {.Arena = ArenaType::Arena5, .Car = VehicleType::Car_021, .StatLevel = 9, .Skill = 0.6f}};
+    const RaceCase cases[] = {
+        {.Arena = ArenaType::Arena1, .Car = VehicleType::Car_001, .Skill = 0.1f},
+        {.Arena = ArenaType::Arena1, .Car = VehicleType::Car_001, .StatLevel = 9, .Skill = 1},
+        {.Arena = ArenaType::Arena5, .Car = VehicleType::Car_021, .StatLevel = 9, .Skill = 0.6f},
+        {.Arena = ArenaType::Arena1, .Car = VehicleType::Car_001, .Skill = 0, .IsMashingNitro = true}};
     std::vector<CheckedRace> races;
     int32_t seed = 0;
     for (const RaceCase& race : cases)
