@@ -59,9 +59,8 @@ void UIChest::ShowFilledOrEmpty() {
 void UIChest::UpdateSeconds(DateTime serverTime) {
     const bool isReady = chestSaveData->IsReadyToOpen(serverTime);
     goNotEmpty->GetComponent<Plate>()->SetLook(isReady ? "card-ready" : "card");
-    // A chest that has unlocked opens without the video that the open button may ask for. One with more time left than
-    // a video skips shows that time instead, and is sped up from the details.
-    const bool opensNow = isReady || isFree || chestSaveData->IsOpenableForVideo(serverTime);
+    // The open button starts a waiting chest; one that unlocks shows its time left, and is sped up from the details.
+    const bool opensNow = isReady || !chestSaveData->Started;
     SetActiveFast(btnOpen, !isReady && opensNow);
     SetActiveFast(goTimeLeft, !opensNow);
     if (!opensNow && txtTimeLeft)
