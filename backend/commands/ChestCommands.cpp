@@ -40,8 +40,8 @@ void CollectChest(Player& player, const Arguments& args) {
     ChestSaveData chest = WonChest(player, args);
     if (chest.IsReadyToOpen(player.Now())) return Open(player, chest);
     Require(!chest.Started, ChestNotFound);
-    const int atOnce = player.GetBattlePass().IsPaid ? 2 : 1;
-    Require(UnlockingChests(player) < atOnce, ChestCollectFailed);
+    Require(UnlockingChests(player) < ChestSaveData::MostUnlockingAtOnce(player.GetBattlePass().IsPaid),
+            ChestCollectFailed);
     chest.Started = true;
     chest.OpenTime = player.Now().AddSeconds(chest.GetChestData()->OpeningTimeInSec);
     player.Save(chest);

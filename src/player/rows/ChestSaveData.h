@@ -37,6 +37,8 @@ public:
     bool IsFreeToOpen(int32_t raceRewardCount) const;
     /// In seconds; negative once `OpenTime` has passed.
     float GetRemainingTime(DateTime serverTime) const;
+    /// How many play-slot chests may unlock at once: one, and a second beside it with the season's paid pass.
+    static int MostUnlockingAtOnce(bool hasPaidPass) { return hasPaidPass ? 2 : 1; }
 
     const ChestData* GetChestData() const;
     const ArenaData* GetArenaData() const;
