@@ -19,9 +19,17 @@ TEST_F(EconomyTutorials, LeadToTheFirstChestAndThenToThePass) {
     Play("relaunch\nmenu");
     WinRace(ArenaType::Arena1);
 
-    Play("restart\nmenu\nwait UITutorialPanel\nrun 1\nclick UITutorialPanel/btn");
+    // The first tap starts the chest, and the player waits for it.
+    Play(
+        "restart\nmenu\nwait UITutorialPanel\nrun 1\nclick UITutorialPanel/btn\nwait "
+        "UIMainMenu/uiChests[0]/goTutorialWait");
+    EXPECT_EQ(LeaveRewards(), 0);
+    EXPECT_FALSE(UIController::Instance()->IsInputEnabled());
+    EXPECT_FALSE(IsCompleted(OpenChest));
+    Play("wait UIMainMenu/uiChests[0]/btnReady 15\nwait UITutorialPanel 3\nrun 1\nclick UITutorialPanel/btn");
     EXPECT_EQ(LeaveRewards(), 1);
     EXPECT_TRUE(IsCompleted(OpenChest));
+    EXPECT_TRUE(UIController::Instance()->IsInputEnabled());
     EXPECT_FALSE(IsCompleted(BattlePass));
 
     Play(R"(server grant BattlePassXP 100
@@ -32,6 +40,25 @@ TEST_F(EconomyTutorials, LeadToTheFirstChestAndThenToThePass) {
             click UITutorialPanel/btn
             click UIBattlePassMenu/btnNewSeasonAnimClose)");
     EXPECT_TRUE(IsCompleted(BattlePass));
+}
+
+TEST_F(EconomyTutorials, AFailedCommandDuringTheChestWaitGivesTheInputBack) {
+    Play("click UIGDPRPopup/btnContinue\nwait UIIngameHUD");
+    using enum TutorialType;
+    const IntList others{{ToInt(Ingame), ToInt(FirstPlay), ToInt(CarUpgrade)}};
+    game.Await(ServerManager::Instance()->RunCommand(ServerCmd::user_completeTutorial, {others}));
+    Play("relaunch\nmenu");
+    WinRace(ArenaType::Arena1);
+    Play(
+        "restart\nmenu\nwait UITutorialPanel\nrun 1\nclick UITutorialPanel/btn\nwait "
+        "UIMainMenu/uiChests[0]/goTutorialWait");
+    ASSERT_FALSE(UIController::Instance()->IsInputEnabled());
+
+    // Refused, the command ends the tutorial, which no longer holds the player.
+    game.Await(ServerManager::Instance()->RunCommand(ServerCmd::user_speedUpChestVideo,
+                                                     {ChestSlot::PlaySlot4, ChestType::Gold, ArenaType::Arena1}));
+    Play("wait-gone UIMainMenu/uiChests[0]/goTutorialWait 1\nclick UIMainMenu/btnCars");
+    EXPECT_TRUE(UIController::Instance()->IsInputEnabled());
 }
 
 }  // namespace
