@@ -1,5 +1,6 @@
 #include "data/shared/IntList.h"
 #include "tests/screens/economy/EconomyTest.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace vx {
 namespace {
@@ -59,6 +60,27 @@ TEST_F(EconomyTutorials, AFailedCommandDuringTheChestWaitGivesTheInputBack) {
                                                      {ChestSlot::PlaySlot4, ChestType::Gold, ArenaType::Arena1}));
     Play("wait-gone UIMainMenu/uiChests[0]/goTutorialWait 1\nclick UIMainMenu/btnCars");
     EXPECT_TRUE(UIController::Instance()->IsInputEnabled());
+}
+
+TEST_F(EconomyTutorials, PointsAtTheFirstChestOnlyOnceNoOtherHoldsItBack) {
+    using enum TutorialType;
+    Play("click UIGDPRPopup/btnContinue\nwait UIIngameHUD");
+    const IntList others{{ToInt(Ingame), ToInt(FirstPlay), ToInt(CarUpgrade)}};
+    game.Await(ServerManager::Instance()->RunCommand(ServerCmd::user_completeTutorial, {others}));
+    Play("relaunch\nmenu");
+    WinRace(ArenaType::Arena1);
+    WinRace(ArenaType::Arena1);
+    const auto second = UserManager::Me()->GetChest(ChestSlot::PlaySlot2);
+    game.Await(ServerManager::Instance()->RunCommand(ServerCmd::user_collectChest,
+                                                     {second->Slot, second->Type, second->ArenaType, int64_t{0}}));
+    ASSERT_TRUE(second->IsOpeningInProgress(ServerManager::Now()));
+
+    Play("restart\nmenu\nrun 3\nwait-gone UITutorialPanel 0");
+    EXPECT_TRUE(TutorialManager::Instance()->IsActualTutorial(OpenChest));
+    const int secondsLeft = static_cast<int>(second->GetRemainingTime(ServerManager::Now())) + 2;
+    Play(fmt::format("skip {}s\nwait UITutorialPanel 5\nrun 1\nclick UITutorialPanel/btn", secondsLeft));
+    Play("wait UIMainMenu/uiChests[0]/goTutorialWait");
+    EXPECT_TRUE(UserManager::Me()->GetChest(ChestSlot::PlaySlot1)->Started);
 }
 
 }  // namespace

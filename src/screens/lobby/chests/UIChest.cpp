@@ -76,7 +76,8 @@ void UIChest::UpdateSeconds(DateTime serverTime) {
         animReady->Play();
 
     const auto tutorials = TutorialManager::Instance();
-    AllowTutorialStart(isWaiting && UserManager::Me()->CanStartUnlockingChest(serverTime));
+    const auto me = UserManager::Me();
+    AllowTutorialStart(isWaiting && me && me->CanStartUnlockingChest(serverTime));
     if (!tutorials->IsActualTutorial(TutorialType::OpenChest)) return;
     if (!std::exchange(lastIsReady, isReady) && isReady) tutorials->UpdateTutorial();
 }
