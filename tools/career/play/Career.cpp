@@ -62,11 +62,10 @@ void Career::PlayRace() {
     }
     Race(arena, *car);
     NoteHighestArena();
+    const bool isBreak = races % RacesPerDay == 0;
+    OpenChests(isBreak);
     Clock::Skip(TimePerRace);
-    if (races % RacesPerDay == 0) {
-        OpenChests(true);
-        Clock::Skip(start + Day() * 24h - Clock::UtcNow());
-    }
+    if (isBreak) Clock::Skip(start + Day() * 24h - Clock::UtcNow());
 }
 
 void Career::Do(ServerCmd cmd, const CmdParams& arguments) {
