@@ -26,14 +26,25 @@ void Open(Player& player, const ChestSaveData& chest) {
     player.Save(ChestSaveData(player.Id(), chest.Slot));
 }
 
-/// A chest of a play slot opens once it is ready. Before, it opens at once in the first slots while the player has won
-/// few chests, and for a video when one video's worth of its time is left: a video opens it or speeds it up by as much.
+/// The chests of the play slots whose timers run, those that landed running under an earlier rule among them.
+int UnlockingChests(Player& player) {
+    int count = 0;
+    for (int slot = ToInt(ChestSlot::PlaySlot1); slot < ToInt(ChestSlot::PlaySlotMax); ++slot)
+        count += player.Get<ChestSaveData>(static_cast<ChestSlot>(slot)).IsOpeningInProgress(player.Now());
+    return count;
+}
+
+/// A race's chest waits until the player starts it, which they may while no other chest unlocks, or one other with the
+/// season's paid pass. Once it is ready, the same command opens it.
 void CollectChest(Player& player, const Arguments& args) {
-    const ChestSaveData chest = WonChest(player, args);
-    Require(chest.IsReadyToOpen(player.Now()) || chest.IsFreeToOpen(player.User.RaceRewardCount) ||
-                chest.IsOpenableForVideo(player.Now()),
-            ChestNotFound);
-    Open(player, chest);
+    ChestSaveData chest = WonChest(player, args);
+    if (chest.IsReadyToOpen(player.Now())) return Open(player, chest);
+    Require(!chest.Started, ChestNotFound);
+    Require(UnlockingChests(player) < ChestSaveData::MostUnlockingAtOnce(player.GetBattlePass().IsPaid),
+            ChestCollectFailed);
+    chest.Started = true;
+    chest.OpenTime = player.Now().AddSeconds(chest.GetChestData()->OpeningTimeInSec);
+    player.Save(chest);
 }
 
 void SpeedUpChest(Player& player, const Arguments& args) {

@@ -99,15 +99,16 @@ void CountRace(Player& player, const RaceReport& report, const Reward& prize) {
     player.Save(record);
 }
 
-/// No command starts a chest's timer, so it runs from the start. The tutorial needs the very first one unstarted.
+/// In the first empty play slot, waiting for the player to start its timer.
 void PlaceChest(Player& player, ArenaType arena) {
     for (int slot = ToInt(ChestSlot::PlaySlot1); slot < ToInt(ChestSlot::PlaySlotMax); ++slot) {
         auto chest = player.Get<ChestSaveData>(static_cast<ChestSlot>(slot));
         if (chest.HasChest()) continue;
         chest.Type = GeneralData::GetData()->GetChestRewardCycle(player.User.RaceRewardCount);
         chest.ArenaType = arena;
-        chest.Started = player.User.RaceRewardCount++ > 0;
-        chest.OpenTime = player.Now().AddSeconds(chest.GetChestData()->OpeningTimeInSec);
+        chest.Started = false;
+        chest.OpenTime = {};
+        ++player.User.RaceRewardCount;
         return player.Save(chest);
     }
 }

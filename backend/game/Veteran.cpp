@@ -70,8 +70,7 @@ void FillChestSlots(Player& player) {
         ChestSaveData(player.Id(), ChestSlot::PlaySlot1, ChestType::Bronze, true, HomeArena, 0, now.AddMinutes(-1)));
     player.Save(
         ChestSaveData(player.Id(), ChestSlot::PlaySlot2, ChestType::Silver, true, HomeArena, 0, now.AddMinutes(4)));
-    player.Save(
-        ChestSaveData(player.Id(), ChestSlot::PlaySlot3, ChestType::Gold, true, HomeArena, 0, now.AddMinutes(20)));
+    player.Save(ChestSaveData(player.Id(), ChestSlot::PlaySlot3, ChestType::Gold, false, HomeArena));
 }
 
 void JoinCompetitions(Player& player) {

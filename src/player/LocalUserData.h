@@ -68,6 +68,8 @@ public:
 
     // Chests
     std::vector<Ref<ChestSaveData>> GetOpeningInProgressChests(DateTime serverTime) const;
+    /// Whether a waiting chest may start unlocking now, beside those that unlock already.
+    bool CanStartUnlockingChest(DateTime serverTime);
     /// Of the four play slots.
     std::vector<Ref<ChestSaveData>> GetOpenableChests(DateTime serverTime) const;
     bool IsChestOpenableForFree(const FreeChestData& freeChest, DateTime serverTime);

@@ -29,7 +29,8 @@ public:
     virtual void HideCarMenuPaint() = 0;
     virtual void HideCarShowOff() = 0;
     virtual bool IsTutorialChestEnabled() const = 0;
-    virtual void ShowChestTutorialWait() = 0;
+    /// The marker on the first chest slot while the chest tutorial waits for its chest.
+    virtual void ShowChestTutorialWait(bool show) = 0;
 };
 
 /// The tab on which the shop opens; its only parameter.

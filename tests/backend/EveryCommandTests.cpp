@@ -147,7 +147,7 @@ std::vector<Step> EveryCommand::RaceSteps() {
         {user_endGame, With(test::RaceReport(Arena, 1, Car)),
          [=, this] {
              return Gain(Soft) == arena->GetRewardAmount() && User().MaxTrophy == arena->GetWinTrophiesCount() &&
-                    Chest(ChestSlot::PlaySlot2).IsOpeningInProgress(Now());
+                    Chest(ChestSlot::PlaySlot2).HasChest() && !Chest(ChestSlot::PlaySlot2).Started;
          }},
     };
 }
@@ -200,11 +200,15 @@ std::vector<Step> EveryCommand::ChestSteps() {
     };
     return {
         {user_collectChest, [&] { return ChestArguments(PlaySlot1, 0); },
-         [&] { return OpensChest(Reason::ArenaChest) && Gain(Soft) > 0 && !Chest(PlaySlot1).HasChest(); }},
-        {user_speedUpChest, [&] { return ChestArguments(PlaySlot2, Chest(PlaySlot2).OpenTime.Ticks()); },
-         [&] { return OpensChest(Reason::ArenaChest) && Gain(Hard) < 0; }},
-        {user_speedUpChestVideo, [&] { return ChestArguments(PlaySlot3, 0); },
-         [&] { return Chest(PlaySlot3).IsReadyToOpen(Now()); }},
+         [&] { return Chest(PlaySlot1).IsOpeningInProgress(Now()); }},
+        {user_speedUpChest, [&] { return ChestArguments(PlaySlot1, Chest(PlaySlot1).OpenTime.Ticks()); },
+         [&] { return OpensChest(Reason::ArenaChest) && Gain(Hard) < 0 && !Chest(PlaySlot1).HasChest(); }},
+        {user_collectChest, [&] { return ChestArguments(PlaySlot2, 0); },
+         [&] { return Chest(PlaySlot2).IsOpeningInProgress(Now()); }},
+        {user_speedUpChestVideo, [&] { return ChestArguments(PlaySlot2, 0); },
+         [&] { return Chest(PlaySlot2).IsReadyToOpen(Now()); }},
+        {user_collectChest, [&] { return ChestArguments(PlaySlot2, 0); },
+         [&] { return OpensChest(Reason::ArenaChest) && Gain(Soft) > 0 && !Chest(PlaySlot2).HasChest(); }},
         {user_openFreeVideoChest, With(),
          [&] { return OpensChest(Reason::FreeChest1) && !Chest(Free1).IsReadyToOpen(Now()); }},
         {user_openFreeVideoChest, With(), [&] { return OpensChest(Reason::FreeChest2); }},

@@ -188,46 +188,6 @@ TEST_F(Results, ARaceThatCouldNotBeLoadedGivesBackWhatItsStartTook) {
     ExpectBalancesEqualLedger();
 }
 
-/// After the first, every chest of the cycle takes 45 minutes, of which a video skips 15.
-class ChestRules : public Results {
-protected:
-    ChestRules() {
-        test::LoadDataBase({{"balance/generaldatas.json", R"("ChestRewardCycle": [)",
-                             R"("ChestRewardCycle": ["Bronze", "Champion", "Champion", "Champion", )"}});
-        Restart();
-    }
-    static CmdParams Chest(Installation& player, ChestSlot slot) {
-        const auto chest = player.Me->GetChest(slot);
-        return {slot, chest->Type, chest->ArenaType, 0};
-    }
-};
-
-TEST_F(ChestRules, AChestOpensWhenReadyOrWhereItsRulesLetIt) {
-    using enum ChestSlot;
-    Installation player = Newcomer();
-    for (int race = 0; race < 4; ++race) player.Race(Arena, 4);
-    // Four chests won: the first two slots no longer open at once.
-    ASSERT_EQ(player.User().RaceRewardCount, 4);
-    ASSERT_EQ(player.Me->GetChest(PlaySlot2)->Type, ChestType::Champion);
-
-    const auto expect = [&](ServerCmd cmd, ChestSlot slot, ServerError error) {
-        EXPECT_EQ(player.Send(cmd, Chest(player, slot)).error, error) << fmt::format("{} {}", cmd, slot);
-    };
-    expect(user_collectChest, PlaySlot2, ChestNotFound);
-    expect(user_collectChest, PlaySlot3, no_error);
-    // A video's worth of time left: one video opens it.
-    expect(user_speedUpChestVideo, PlaySlot2, no_error);
-    expect(user_collectChest, PlaySlot2, ChestNotFound);
-    expect(user_speedUpChestVideo, PlaySlot2, no_error);
-    expect(user_collectChest, PlaySlot2, no_error);
-
-    // Three videos make it ready, and a fourth has nothing left to skip.
-    for (int video = 0; video < 3; ++video) expect(user_speedUpChestVideo, PlaySlot4, no_error);
-    EXPECT_TRUE(player.Me->GetChest(PlaySlot4)->IsReadyToOpen(Clock::UtcNow()));
-    expect(user_speedUpChestVideo, PlaySlot4, ChestNotFound);
-    expect(user_collectChest, PlaySlot4, no_error);
-}
-
 TEST_F(Results, MissionScoresGoNoFurtherThanTheRaceCouldTake) {
     test::LoadDataBase(
         {{"balance/missions/dailymissions.json", "",

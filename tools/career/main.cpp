@@ -120,7 +120,8 @@ bool Play(const Path& folder, int mostRaces, ArenaType lastArena, ArenaType stay
         if (career.HighestArena() != arena) PrintRow(career, arena);
     }
     PrintRow(career, career.HighestArena());
-    fmt::print("\n{} of {} cars after {} races, on day {}.\n", career.CarsOwned(), cars, career.Races(), career.Day());
+    fmt::print("\n{} of {} cars after {} races, on day {}; {} chests won, {} opened.\n", career.CarsOwned(), cars,
+               career.Races(), career.Day(), career.ChestsWon(), career.ChestsOpened());
     // Staying in one arena is for its share of wins, which the races that it was told to play give in full.
     return stayIn != ArenaType::None || isComplete();
 }

@@ -67,6 +67,11 @@ std::vector<Ref<ChestSaveData>> LocalUserData::GetOpeningInProgressChests(DateTi
     return Chests.Where([=](const ChestSaveData& chest) { return chest.IsOpeningInProgress(serverTime); });
 }
 
+bool LocalUserData::CanStartUnlockingChest(DateTime serverTime) {
+    return std::ssize(GetOpeningInProgressChests(serverTime)) <
+           ChestSaveData::MostUnlockingAtOnce(GetBattlePassSaveData(serverTime)->IsPaid);
+}
+
 std::vector<Ref<ChestSaveData>> LocalUserData::GetOpenableChests(DateTime serverTime) const {
     return Chests.Where(
         [=](const ChestSaveData& chest) { return chest.IsStartableSlot() && chest.IsReadyToOpen(serverTime); });

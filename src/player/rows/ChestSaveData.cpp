@@ -1,6 +1,5 @@
 #include "player/rows/ChestSaveData.h"
 
-#include "data/GeneralData.h"
 #include "data/arenas/ArenaData.h"
 #include "data/economy/ChestData.h"
 #include "player/rows/RowFields.h"
@@ -41,13 +40,6 @@ bool ChestSaveData::IsEnabled() const {
 bool ChestSaveData::IsFreeToOpen(int32_t raceRewardCount) const {
     constexpr int FreeChestsOfFirstSlot = 3;
     return IsStartableSlot() && raceRewardCount < ToInt(Slot) - ToInt(ChestSlot::PlaySlot1) + FreeChestsOfFirstSlot;
-}
-
-bool ChestSaveData::IsOpenableForVideo(DateTime serverTime) const {
-    constexpr float SecondsPerMinute = 60;
-    return IsStartableSlot() && HasChest() &&
-           GetRemainingTime(serverTime) <=
-               static_cast<float>(GeneralData::GetData()->ChestOpenVideoSkipMinutes) * SecondsPerMinute;
 }
 
 bool ChestSaveData::IsReadyToOpen(DateTime serverTime) const {

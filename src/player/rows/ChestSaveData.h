@@ -32,13 +32,13 @@ public:
     bool IsEnabled() const;
     bool IsReadyToOpen(DateTime serverTime) const;
     bool IsOpeningInProgress(DateTime serverTime) const { return HasChest() && Started && !IsReadyToOpen(serverTime); }
-    /// Whether a play slot's chest opens at once though it is not ready: in the first slots, while the player has won
-    /// few chests, and in each further slot for one more.
+    /// Whether the player starts a play slot's chest without watching a video: in the first slots while the player has
+    /// won few chests, and in each further slot for one more.
     bool IsFreeToOpen(int32_t raceRewardCount) const;
-    /// Whether one video opens a play slot's chest: once no more of its time is left than a video speeds it up by.
-    bool IsOpenableForVideo(DateTime serverTime) const;
     /// In seconds; negative once `OpenTime` has passed.
     float GetRemainingTime(DateTime serverTime) const;
+    /// How many play-slot chests may unlock at once: one, and a second beside it with the season's paid pass.
+    static int MostUnlockingAtOnce(bool hasPaidPass) { return hasPaidPass ? 2 : 1; }
 
     const ChestData* GetChestData() const;
     const ArenaData* GetArenaData() const;

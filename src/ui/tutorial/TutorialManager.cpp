@@ -54,6 +54,8 @@ Ref<TutorialManager> TutorialManager::Instance() {
 }
 
 void TutorialManager::Init() {
+    // The panel controller of a new start takes input.
+    holdsInput = false;
     datas = TutorialData::GetDatas();
     std::erase_if(datas, [](const TutorialData* data) { return !data->Enabled; });
 
@@ -212,8 +214,19 @@ Task<> TutorialManager::WithdrawIfTargetLeaves(Ref<Tutorial> tutorial, Ref<UIBut
 Task<> TutorialManager::HideTutorialPanel() {
     const auto controller = UIController::Instance();
     if (!controller->FindPanel<UITutorialPanel>()) co_return;
+    const int holdsBefore = inputHolds;
     co_await controller->HidePanelAsync<UITutorialPanel>();
+    // A wait that began while the overlay left keeps the input off: the overlay of its next step gives it back.
+    if (inputHolds != holdsBefore) co_return;
     controller->SetInputEnabled(true);
+    holdsInput = false;
+}
+
+void TutorialManager::ReleaseHeldInput() {
+    if (!std::exchange(holdsInput, false)) return;
+    const auto controller = UIController::Instance();
+    controller->SetInputEnabled(true);
+    if (const auto mainMenu = controller->GetPanel<MainMenuRole>()) mainMenu->ShowChestTutorialWait(false);
 }
 
 void TutorialManager::UpdateTutorialPanelPosition() {
@@ -221,6 +234,8 @@ void TutorialManager::UpdateTutorialPanelPosition() {
 }
 
 Task<> TutorialManager::RemoveActualTutorial() {
+    // Without its tutorial, nothing would switch it on again.
+    ReleaseHeldInput();
     actualTutorial = nullptr;
     return UpdateTutorialAsync();
 }
@@ -232,7 +247,10 @@ Task<> TutorialManager::SetTutorialStepCompleted(TutorialType type, int step) {
     co_await HideTutorialPanel();
     if (type == TutorialType::OpenChest && step == 2) {
         UIController::Instance()->SetInputEnabled(false);
-        if (const auto mainMenu = UIController::Instance()->GetPanel<MainMenuRole>()) mainMenu->ShowChestTutorialWait();
+        holdsInput = true;
+        ++inputHolds;
+        if (const auto mainMenu = UIController::Instance()->GetPanel<MainMenuRole>())
+            mainMenu->ShowChestTutorialWait(true);
     }
     co_await ShowActualTutorialStep();
 }
@@ -252,6 +270,7 @@ Task<bool> TutorialManager::SetTutorialCompleted(TutorialType type) {
             co_return false;
         }
     }
+    ReleaseHeldInput();
     // The server's answer may have chosen the next tutorial already.
     if (actualTutorial == tutorial) actualTutorial = nullptr;
     co_await UpdateTutorialAsync();

@@ -82,6 +82,8 @@ private:
     Task<> WithdrawIfTargetLeaves(Ref<Tutorial> tutorial, Ref<UIButton> target);
     void UpdateTutorialPanelPosition();
     bool IsCompletedLocally(TutorialType type) const;
+    /// Switches back on the input that the chest tutorial held for its wait, once that wait no longer leads anywhere.
+    void ReleaseHeldInput();
 
     std::vector<const TutorialData*> datas;
     std::vector<WeakRef<TutorialComponent>> actualComponents;
@@ -89,6 +91,10 @@ private:
     IntList localCompletedTutorials;
     Ref<Tutorial> actualTutorial;
     int suspensions = 0;
+    /// From the chest tutorial's wait for its chest until its next overlay is hidden, the input is off.
+    bool holdsInput = false;
+    /// How many such waits have begun.
+    int inputHolds = 0;
 };
 
 }  // namespace vx

@@ -107,13 +107,13 @@ TEST_F(Chests, AnEmptyOneCanBeClosed) {
 
 TEST_F(Chests, GemsOpenOneAtOnceThoughTheReplyIsLostAndTheShowIsLeft) {
     Play("menu");
-    ShowDetails(2);
+    ShowDetails(1);
     const int price =
-        ChestData::GetSpeedUpPrice(Slot(2)->GetRemainingTime(ServerManager::Now())).GetCurrencyAmount(Hard);
+        ChestData::GetSpeedUpPrice(Slot(1)->GetRemainingTime(ServerManager::Now())).GetCurrencyAmount(Hard);
     const auto found = WatchChests();
     Play("server drop-replies 1\nclick UIChestInfoPopup/btnSpeedUpOtherOpening\nclick UIChestOpenMenu/btnTap\nrun 0.8");
     EXPECT_EQ(LeaveRewards(), 1);
-    EXPECT_FALSE(Slot(2)->HasChest());
+    EXPECT_FALSE(Slot(1)->HasChest());
     EXPECT_FALSE(IsOpen<UIChestInfoPopup>());
     ExpectLedger(25000 + found->GetCurrency(Soft), 600 - price + found->GetCurrency(Hard));
 }
@@ -135,47 +135,55 @@ TEST_F(Chests, AnUnlockedOneOpensOnceThoughItsReadyButtonIsClickedTwice) {
 
 TEST_F(Chests, TheDetailsFollowWhichOthersAreUnlocking) {
     Play("menu");
-    // Of two that are unlocking, the earlier is the one to speed up.
-    ShowDetails(0);
-    Play(R"(wait-gone UIChestInfoPopup/goUnlockInProgressGetBattlePass 0
-            click UIChestInfoPopup/btnSpeedUpOtherOpeningVideo
-            wait UIChestInfoPopup/goUnlockInProgressGetBattlePass
-            ledger)");
-    EXPECT_TRUE(Slot(1)->IsReadyToOpen(ServerManager::Now()));
-    EXPECT_FALSE(Slot(2)->IsReadyToOpen(ServerManager::Now()));
+    // The chest that unlocks offers its own speed-up, and nothing of the pass.
+    ShowDetails(1);
+    Play(R"(wait UIChestInfoPopup/goUnlockInProgress 0
+            wait-gone UIChestInfoPopup/goUnlockInProgressGetBattlePass 0
+            key Escape
+            wait-gone UIChestInfoPopup)");
 
-    // With the pass, one other is no longer in the way.
+    // One that waits behind it is shown what is in the way, and the pass that would let it unlock beside.
+    Play(R"(click UIMainMenu/uiChests[2]/btnOpen
+            wait UIChestInfoPopup/goUnlockInProgressGetBattlePass
+            wait UIChestInfoPopup/goUnlockInProgress 0
+            wait-gone UIChestInfoPopup/goUnlockOkay 0
+            expect UIChestInfoPopup/txtTimeLabel Your other chest opens in)");
+    EXPECT_FALSE(Slot(2)->Started);
+
+    // Bought, the pass turns the offer into the start.
     Play(R"(click UIChestInfoPopup/btnGetBattlePass
             click UISpecialOffer_BattlePass/btnBuy
             click SimulatedPurchase/btnAccept
             ledger
+            wait UIChestInfoPopup/goUnlockOkay
+            wait-gone UIChestInfoPopup/goUnlockInProgress 0
+            wait-gone UIChestInfoPopup/goUnlockInProgressGetBattlePass 0
             click UIChestInfoPopup/btnStartUnlock
             click SimulatedAd/btnCancel
             click UIGeneralInfoPopup/btnClose
-            run 0.5
-            ledger)");
-    EXPECT_TRUE(Slot(0)->HasChest());
-    Play("click UIChestInfoPopup/btnStartUnlock");
-    EXPECT_EQ(LeaveRewards(), 1);
-    EXPECT_FALSE(Slot(0)->HasChest());
+            run 0.5)");
+    EXPECT_FALSE(Slot(2)->Started);
+    Play("click UIChestInfoPopup/btnStartUnlock\nwait SimulatedAd\nwait-gone SimulatedAd\nwait-gone UIChestInfoPopup");
+    EXPECT_TRUE(Slot(1)->IsOpeningInProgress(ServerManager::Now()));
+    EXPECT_TRUE(Slot(2)->IsOpeningInProgress(ServerManager::Now()));
+    EXPECT_EQ(LeaveRewards(), 0);
+    Play("wait UIMainMenu/uiChests[2]/btnSpeedUp 1");
 }
 
 TEST_F(Chests, OnlyOneThatTheServerOpensIsReported) {
     const auto isReported = [](std::string_view words) {
         return Files::ReadText(Files::DataFolder() / "standins" / "reports.jsonl").find(words) != std::string::npos;
     };
-    Play("menu\nskip 1h");
-    Slot(2)->ArenaType = ArenaType::Arena1;
-    ShowDetails(2);
-    Play("click UIChestInfoPopup/btnStartUnlock\nwait SimulatedAd\nwait-gone SimulatedAd\nrun 1");
-    EXPECT_TRUE(IsOpen<UIChestInfoPopup>());
+    Play("menu");
+    // The server knows it from another arena, and refuses.
+    Slot(0)->ArenaType = ArenaType::Arena1;
+    Play("click UIMainMenu/uiChests[0]/btnReady\nrun 1");
+    EXPECT_EQ(LeaveRewards(), 0);
     EXPECT_FALSE(isReported("open_chest"));
 
-    Play("restart\nmenu");
-    ShowDetails(2);
-    Play("click UIChestInfoPopup/btnStartUnlock");
+    Play("restart\nmenu\nclick UIMainMenu/uiChests[0]/btnReady");
     EXPECT_EQ(LeaveRewards(), 1);
-    EXPECT_TRUE(isReported(R"("chestType":"Gold")"));
+    EXPECT_TRUE(isReported(R"("chestType":"Bronze")"));
 }
 
 TEST_F(Chests, APromisedOneWithNoArenaShowsThePlayersHighest) {

@@ -92,30 +92,35 @@ TEST(MainMenu, LocksWaitForEnoughRaces) {
     game.Play("click UIMainMenu/btnWeeklySale\nwait UIGeneralInfoPopup");
 }
 
-TEST(ChestSlot, OnlyAWatchedVideoOpensIt) {
+TEST(ChestSlot, OnlyAWatchedVideoStartsAWaitingChestOnceNoOtherUnlocks) {
     test::TestGame game;
-    game.Play("menu\nwait UIMainMenu/uiChests[1]/btnOpen");
-    const auto chest = UserManager::Me()->GetChest(ChestSlot::PlaySlot2);
-    game.Play("click UIMainMenu/uiChests[1]/btnOpen\nclick SimulatedAd/btnCancel\nclick UIGeneralInfoPopup/btnClose");
-    EXPECT_TRUE(chest->HasChest());
+    game.Play("menu\nskip 5m\nwait UIMainMenu/uiChests[2]/btnOpen");
+    const auto chest = UserManager::Me()->GetChest(ChestSlot::PlaySlot3);
+    game.Play("wait UIMainMenu/uiChests[2]/goForVideo 0\nwait UIMainMenu/uiChests[2]/goUnlockTime 0");
+    game.Play("click UIMainMenu/uiChests[2]/btnOpen\nclick SimulatedAd/btnCancel\nclick UIGeneralInfoPopup/btnClose");
+    EXPECT_FALSE(chest->Started);
 
-    game.Play("run 0.5\nclick UIMainMenu/uiChests[1]/btnOpen\nwait SimulatedAd\nwait-gone SimulatedAd\nrun 1");
-    EXPECT_FALSE(chest->HasChest());
+    game.Play("run 0.5\nclick UIMainMenu/uiChests[2]/btnOpen\nwait SimulatedAd\nwait-gone SimulatedAd\nrun 1");
+    EXPECT_TRUE(chest->IsOpeningInProgress(ServerManager::Now()));
+    game.Play(R"(wait UIMainMenu/uiChests[2]/btnSpeedUp 0
+                 wait-gone UIMainMenu/uiChests[2]/btnOpen 0
+                 wait-gone UIMainMenu/uiChests[2]/goUnlockTime 0
+                 wait-gone UIChestOpenMenu 0)");
 }
 
-TEST(ChestSlot, ShowsTheTimeLeftInsteadOfTheOpenButtonUntilAVideoSkipsTheRest) {
+TEST(ChestSlot, ShowsTheTimeLeftUntilTheChestIsReady) {
     test::TestGame game;
     game.Play(R"(menu
-                 wait UIMainMenu/uiChests[2]/goTimeLeft
-                 wait-gone UIMainMenu/uiChests[2]/btnOpen 0
-                 click UIMainMenu/uiChests[2]/btnSpeedUp
+                 wait UIMainMenu/uiChests[1]/btnSpeedUp
+                 wait-gone UIMainMenu/uiChests[1]/btnOpen 0
+                 wait-gone UIMainMenu/uiChests[1]/btnReady 0
+                 click UIMainMenu/uiChests[1]/btnSpeedUp
                  click UIChestInfoPopup/btnSpeedUpOtherOpeningVideo
                  wait SimulatedAd
                  wait-gone SimulatedAd
-                 key Escape
                  wait-gone UIChestInfoPopup
-                 wait UIMainMenu/uiChests[2]/btnOpen
-                 wait-gone UIMainMenu/uiChests[2]/goTimeLeft 0)");
+                 wait UIMainMenu/uiChests[1]/btnReady
+                 wait-gone UIMainMenu/uiChests[1]/btnSpeedUp 0)");
 }
 
 }  // namespace

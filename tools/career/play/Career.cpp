@@ -2,6 +2,8 @@
 
 #include "base/Clock.h"
 #include "data/arenas/ArenaData.h"
+#include "data/economy/BattlePassData.h"
+#include "data/economy/ChestData.h"
 #include "data/economy/IAPData.h"
 #include "data/missions/ServerMissionSaveData.h"
 #include "data/vehicles/VehicleClassData.h"
@@ -47,7 +49,7 @@ ArenaType Career::HighestArena() const {
 }
 
 void Career::PlayRace() {
-    OpenChests();
+    OpenChests(false);
     SpendKeys();
     const bool isStaying = stayIn != ArenaType::None && stayIn <= HighestArena();
     Upgrade(*BestCar(isStaying ? *ArenaData::GetData(stayIn) : *me->GetHighestArenaData()));
@@ -60,8 +62,10 @@ void Career::PlayRace() {
     }
     Race(arena, *car);
     NoteHighestArena();
+    const bool isBreak = races % RacesPerDay == 0;
+    OpenChests(isBreak);
     Clock::Skip(TimePerRace);
-    if (races % RacesPerDay == 0) Clock::Skip(start + Day() * 24h - Clock::UtcNow());
+    if (isBreak) Clock::Skip(start + Day() * 24h - Clock::UtcNow());
 }
 
 void Career::Do(ServerCmd cmd, const CmdParams& arguments) {
@@ -74,10 +78,30 @@ void Career::NoteHighestArena() {
         ArenaRecord{.RacesBefore = races, .Day = Day(), .Cars = CarsOwned(), .Coins = Held(CurrencyType::Soft)});
 }
 
-void Career::OpenChests() {
+void Career::OpenChests(bool isLeaving) {
+    const DateTime now = Clock::UtcNow();
     for (const auto& chest : me->Chests.Values())
-        if (chest->IsStartableSlot() && chest->HasChest() && chest->OpenTime <= Clock::UtcNow())
-            Do(user_collectChest, {chest->Slot, chest->Type, chest->ArenaType});
+        if (chest->IsStartableSlot() && chest->IsReadyToOpen(now)) {
+            Do(user_collectChest, {chest->Slot, chest->Type, chest->ArenaType, 0});
+            ++chestsOpened;
+        }
+
+    const auto atOnce = me->GetBattlePassSaveData(BattlePassData::GetActualSeed(now))->IsPaid ? 2 : 1;
+    const auto unlocking = [&] {
+        return std::ranges::count_if(me->Chests.Values(), [&](const auto& chest) {
+            return chest->IsStartableSlot() && chest->IsOpeningInProgress(now);
+        });
+    };
+    while (unlocking() < atOnce) {
+        auto waiting = me->Chests.Values();
+        std::erase_if(waiting, [](const auto& chest) {
+            return !chest->IsStartableSlot() || !chest->HasChest() || chest->Started;
+        });
+        if (waiting.empty()) return;
+        const auto time = [](const auto& chest) { return chest->GetChestData()->OpeningTimeInSec; };
+        const auto& next = isLeaving ? std::ranges::max(waiting, {}, time) : std::ranges::min(waiting, {}, time);
+        Do(user_collectChest, {next->Slot, next->Type, next->ArenaType, 0});
+    }
 }
 
 void Career::SpendKeys() {

@@ -41,12 +41,15 @@ public:
     /// `seed` draws the skill of each race, around `skill`.
     Career(const Path& dataFolder, int32_t seed = 1, float skill = FairSkill);
 
-    /// Opens the chests that are ready, upgrades, and races in the highest arena that the purse allows, or in the one
-    /// to stay in once it has opened.
+    /// Opens the chests that are ready and starts the next, upgrades, and races in the highest arena that the purse
+    /// allows, or in the one to stay in once it has opened.
     void PlayRace();
     void StayIn(ArenaType arena) { stayIn = arena; }
 
     int Races() const { return races; }
+    /// The races whose chest found a free slot, and the chests opened.
+    int ChestsWon() const { return me->UserSaveData->RaceRewardCount; }
+    int ChestsOpened() const { return chestsOpened; }
     int Trophies() const { return Held(CurrencyType::Trophies); }
     int Day() const;
     int CarsOwned() const;
@@ -59,7 +62,8 @@ private:
     void Do(ServerCmd cmd, const CmdParams& arguments);
     int Held(CurrencyType type) const { return me->GetCurrency(type)->Amount; }
     void NoteHighestArena();
-    void OpenChests();
+    /// Then starts waiting ones while the server lets it: the quickest between races, and the longest before a break.
+    void OpenChests(bool isLeaving);
     void SpendKeys();
     Ref<VehicleSaveData> BestCar(const ArenaData& arena) const;
     void Upgrade(const VehicleSaveData& car);
@@ -73,6 +77,7 @@ private:
     float skill;
     DateTime start;
     int races = 0;
+    int chestsOpened = 0;
     ArenaType stayIn = ArenaType::None;
     std::map<ArenaType, ArenaRecord> records;
     RaceRecord lastRace;

@@ -49,7 +49,15 @@ const RegisterSample samples[] = {
     {"UIChestOpenMenu coins", Reveals<1>},
     {"UIChestOpenMenu car", Reveals<2>},
     {"UIChestOpenMenu item", Reveals<3>},
+    // The veteran's second chest unlocks, and the third waits behind it.
     {"UIChestInfoPopup", [] { return ParamList{UserManager::Me()->GetChest(ChestSlot::PlaySlot2), nullptr, false}; }},
+    {"UIChestInfoPopup pass",
+     [] { return ParamList{UserManager::Me()->GetChest(ChestSlot::PlaySlot3), nullptr, false}; }},
+    {"UIChestInfoPopup start",
+     [](Driver& driver) {
+         driver.RunLine("skip 5m");
+         return ParamList{UserManager::Me()->GetChest(ChestSlot::PlaySlot3), nullptr, false};
+     }},
     {"UIChestInfoPopup offer", ChestOffer},
     {"UINotEnoughGoldPopup", [] { return ShortOf(CurrencyType::Soft, 1250); }},
     {"UINotEnoughGemPopup", [] { return ShortOf(CurrencyType::Hard, 35); }},

@@ -87,6 +87,10 @@ void UIChestInfoPopup::ShowActions(DateTime serverTime) {
     goUnlockInProgressGetBattlePass->SetActive(waitsForOneOther && !hasPass);
     goBuy->SetActive(!hideAllButtons && iapData);
     if (iapData) ShowPrice(btnBuy, me->GetIAPPrice(*iapData, serverTime));
+    const bool isOtherOpening = alreadyOpeningChestSaveData && !isOpening;
+    Extensions::SetActiveFast(imgOtherChest, isOtherOpening);
+    if (const ChestData* other = isOtherOpening ? alreadyOpeningChestSaveData->GetChestData() : nullptr)
+        Extensions::SetSprite(imgOtherChest, other->Icon);
     txtTimeLabel->SetTextId(isOpening                     ? "Chest_opens_in"_id
                             : alreadyOpeningChestSaveData ? "Chest_other_opens_in"_id
                                                           : "Chest_unlock_time"_id);

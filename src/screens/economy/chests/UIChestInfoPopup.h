@@ -37,6 +37,8 @@ private:
     Ref<Text> txtTotalCardCount, txtGuarantedBCount, txtGuarantedACount;
     Ref<Text> txtBronzeKeys, txtSilverKeys, txtGoldKeys, txtCoins, txtItems;
     Ref<Image> imgChest;
+    /// Beside the time of another chest that unlocks, that chest.
+    OptionalRef<Image> imgOtherChest;
 
     Ref<ChestSaveData> chestSaveData;
     const IAPData* iapData = nullptr;
@@ -51,7 +53,8 @@ private:
                           goGuaranteedClassB, goGuaranteedClassA, btnBuy, btnStartUnlock, btnSpeedUpOtherOpening,
                           btnSpeedUpOtherOpeningVideo, btnGetBattlePass, txtName, txtArenaNumber, txtTimeLabel, txtTime,
                           txtTime2, txtUnlockInProgressVideoReduceTime, txtTotalCardCount, txtGuarantedBCount,
-                          txtGuarantedACount, txtBronzeKeys, txtSilverKeys, txtGoldKeys, txtCoins, txtItems, imgChest))
+                          txtGuarantedACount, txtBronzeKeys, txtSilverKeys, txtGoldKeys, txtCoins, txtItems, imgChest,
+                          imgOtherChest))
 };
 
 }  // namespace vx

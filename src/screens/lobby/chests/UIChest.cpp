@@ -14,6 +14,7 @@
 #include "server/ServerManager.h"
 #include "services/analytics/Service.h"
 #include "ui/UIController.h"
+#include "ui/tutorial/TutorialComponent.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace vx {
@@ -32,7 +33,7 @@ void UIChest::Set(int slotIndex, Ref<ChestSaveData> row) {
     isFree = chestSaveData->IsFreeToOpen(UserManager::Me()->UserSaveData->RaceRewardCount);
     SetActiveFast(goForVideo, !isFree);
     SetActiveFast(goForFree, isFree);
-    btnOpen->GetComponent<Plate>()->SetLook(isFree ? "light" : "video");
+    btnOpen->GetComponent<Plate>()->SetLook(isFree ? "secondary" : "video");
     lastIsReady = chestSaveData->IsReadyToOpen(ServerManager::Now());
 }
 
@@ -43,8 +44,9 @@ void UIChest::Refresh() {
     if (const ChestData* kind = chestSaveData->GetChestData()) {
         Extensions::SetSprite(imgIcon, kind->Icon);
         Extensions::SetText(txtName, text::ToUpper(kind->GetName()));
-        Extensions::SetText(
-            txtTimer2, ConversionUtils::GetFormattedTime2(static_cast<float>(kind->OpeningTimeInSec), true, false));
+        // In seconds too, for a chest that unlocks within a minute.
+        Extensions::SetText(txtTimer2,
+                            ConversionUtils::GetFormattedDuration(TimeSpan::FromSeconds(kind->OpeningTimeInSec)));
         btnOpen->SetPrice(kind->Price, false, false);
     }
     UpdateSeconds(ServerManager::Now());
@@ -58,20 +60,34 @@ void UIChest::ShowFilledOrEmpty() {
 
 void UIChest::UpdateSeconds(DateTime serverTime) {
     const bool isReady = chestSaveData->IsReadyToOpen(serverTime);
+    const bool isUnlocking = chestSaveData->IsOpeningInProgress(serverTime);
+    const bool isWaiting = chestSaveData->HasChest() && !chestSaveData->Started;
     goNotEmpty->GetComponent<Plate>()->SetLook(isReady ? "card-ready" : "card");
-    // A chest that has unlocked opens without the video that the open button may ask for. One with more time left than
-    // a video skips shows that time instead, and is sped up from the details.
-    const bool opensNow = isReady || isFree || chestSaveData->IsOpenableForVideo(serverTime);
-    SetActiveFast(btnOpen, !isReady && opensNow);
-    SetActiveFast(goTimeLeft, !opensNow);
-    if (!opensNow && txtTimeLeft)
+    SetActiveFast(btnOpen, isWaiting);
+    SetActiveFast(goUnlockTime, isWaiting);
+    SetActiveFast(btnSpeedUp, isUnlocking);
+    if (isUnlocking && txtTimeLeft)
         Extensions::SetText(txtTimeLeft,
                             ConversionUtils::GetFormattedTime5(chestSaveData->OpenTime - serverTime, false));
     SetActiveFast(btnReady, isReady);
+    if (animReady && !isReady)
+        animReady->Stop();
+    else if (animReady && !animReady->IsPlaying())
+        animReady->Play();
 
     const auto tutorials = TutorialManager::Instance();
+    const auto me = UserManager::Me();
+    AllowTutorialStart(isWaiting && me && me->CanStartUnlockingChest(serverTime));
     if (!tutorials->IsActualTutorial(TutorialType::OpenChest)) return;
     if (!std::exchange(lastIsReady, isReady) && isReady) tutorials->UpdateTutorial();
+}
+
+void UIChest::AllowTutorialStart(bool allowed) {
+    const auto target = btnOpen->GetComponent<TutorialComponent>();
+    if (!target || target->IsAllowed() == allowed) return;
+    target->SetAllowed(allowed);
+    if (allowed && TutorialManager::Instance()->IsActualTutorial(target->Type))
+        TutorialManager::Instance()->UpdateTutorial();
 }
 
 void UIChest::CheckNewChest() {
@@ -98,6 +114,11 @@ Task<> UIChest::PlayAnimChestReceivedAndRefresh() {
 }
 
 Task<> UIChest::OnBtnOpen() {
+    // With another chest in the way, the details tell which, and how to make room.
+    if (!UserManager::Me()->CanStartUnlockingChest(ServerManager::Now())) {
+        OnBtnSpeedUp();
+        return {};
+    }
     return Open(!isFree);
 }
 
@@ -110,6 +131,7 @@ void UIChest::OnBtnSpeedUp() {
     UIController::Instance()->ShowPanel<UIChestInfoPopup>({chestSaveData, nullptr, false});
 }
 
+/// Starts a waiting chest, or opens a ready one.
 Task<> UIChest::Open(bool needsVideo) {
     if (isOpening || !chestSaveData->HasChest()) co_return;
     isOpening = true;
@@ -117,7 +139,9 @@ Task<> UIChest::Open(bool needsVideo) {
 
     const auto me = UserManager::Me();
     if (needsVideo && !co_await WatchVideo(AdPlacement::OPEN_CHEST)) co_return;
-    co_await TutorialManager::Instance()->SetTutorialCompleted(TutorialType::OpenChest);
+    // Starting the first chest is only the tutorial's first step: it ends when the chest opens.
+    if (chestSaveData->IsReadyToOpen(ServerManager::Now()))
+        co_await TutorialManager::Instance()->SetTutorialCompleted(TutorialType::OpenChest);
     if (!me.IsAlive()) co_return;
 
     // The answer empties the row.

@@ -1,4 +1,5 @@
-/// One of the main menu's four slots for the chests that races win. The main menu presents what an opened chest held.
+/// One of the main menu's four slots for the chests that races win: a chest waits there until the player starts it,
+/// then unlocks, and opens once it is ready. The main menu presents what an opened chest held.
 #pragma once
 
 #include "base/DateTime.h"
@@ -25,6 +26,8 @@ public:
 
 private:
     void ShowFilledOrEmpty();
+    /// The chest tutorial points at the open button only while the chest there may start.
+    void AllowTutorialStart(bool allowed);
     Task<> OnBtnOpen();
     void OnBtnSpeedUp();
     Task<> OnBtnReady();
@@ -32,11 +35,14 @@ private:
 
     Ref<Image> imgIcon;
     Ref<SceneObject> goEmpty, goNotEmpty, goChestReceived, goTutorialWait;
-    OptionalRef<SceneObject> goForVideo, goForFree, goTimeLeft;
+    /// The markers of the open button, and the unlock time that a waiting chest shows.
+    OptionalRef<SceneObject> goForVideo, goForFree, goUnlockTime;
     Ref<Text> txtArena;
     OptionalRef<Text> txtName, txtTimer2, txtTimeLeft;
     Ref<UIButton> btnOpen, btnSpeedUp, btnReady;
     Ref<Animator> animChestReceived;
+    /// The ready chest bobs.
+    OptionalRef<Animator> animReady;
 
     int slot = 0;
     Ref<ChestSaveData> chestSaveData;
@@ -49,8 +55,8 @@ private:
 
     BOOST_DESCRIBE_CLASS(UIChest, (Component), (), (),
                          (imgIcon, goEmpty, goNotEmpty, goChestReceived, goTutorialWait, goForVideo, goForFree,
-                          goTimeLeft, txtArena, txtName, txtTimer2, txtTimeLeft, btnOpen, btnSpeedUp, btnReady,
-                          animChestReceived))
+                          goUnlockTime, txtArena, txtName, txtTimer2, txtTimeLeft, btnOpen, btnSpeedUp, btnReady,
+                          animChestReceived, animReady))
 };
 
 }  // namespace vx

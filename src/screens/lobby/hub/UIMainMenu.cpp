@@ -216,8 +216,8 @@ void UIMainMenu::CheckNewChest() {
     for (const auto& chest : uiChests) chest->CheckNewChest();
 }
 
-void UIMainMenu::ShowChestTutorialWait() {
-    uiChests.front()->ShowTutorialWait(true);
+void UIMainMenu::ShowChestTutorialWait(bool show) {
+    uiChests.front()->ShowTutorialWait(show);
 }
 
 Task<> UIMainMenu::PlayAnimChestReceived(ChestType type, int slot) {

@@ -35,7 +35,7 @@ public:
     void HideCarMenuPaint() override;
     void HideCarShowOff() override;
     bool IsTutorialChestEnabled() const override { return chestsInFlight == 0; }
-    void ShowChestTutorialWait() override;
+    void ShowChestTutorialWait(bool show) override;
 
     /// Lets every slot announce a chest that the player has not seen yet.
     void CheckNewChest();
