@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/game/CopiedRuns.h"
 #include "backend/storage/Database.h"
 #include "backend/storage/Recordings.h"
 #include "data/economy/CurrencyType.h"
@@ -45,6 +46,7 @@ private:
     std::mutex mutex;
     Database db;
     Recordings recordings;
+    RunShapes shapes;
 };
 
 }  // namespace vx::backend

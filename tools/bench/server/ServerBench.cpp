@@ -90,11 +90,14 @@ void MeasureLogInAmongIdleConnections(ScratchServer& server) {
 
 /// Gives how long the race's end took.
 double Race(WireClient& client) {
+    const auto opponents = MakeRef<LocalUserData>();
+    opponents->UpdateChanges(client.Do(user_getRaceInfos, {Arena, ""}));
     if (client.Send(user_startGame, {Arena, Car, false}).HasError()) {
         client.Do(user_vehicleEnergyRefillVideo, {Car});
         client.Do(user_startGame, {Arena, Car, false});
     }
-    return SecondsOf([&] { client.Do(user_endGame, test::RaceReport(Arena, 1, Car)); });
+    const CmdParams report = test::RaceReport(Arena, 1, Car, test::HandedOut(opponents->LastRaceInfos.Values(), Arena));
+    return SecondsOf([&] { client.Do(user_endGame, report); });
 }
 
 std::map<std::string, double> CommandCosts(WireClient& client) {
