@@ -250,19 +250,22 @@ Judgement Judge(Player& player, const ArenaData& arena, const RaceTicket& ticket
     std::vector<std::string> handedOut;
     for (const Rival& rival : rivals)
         if (!rival.Recording.empty()) handedOut.push_back(rival.Recording);
-    if (const auto shape = ShapeOf(records->Positions, trackLength + 50)) {
-        const auto original =
-            MostAlike(player.World.Runs, player.World.Shapes, arena.Type, trackLength, player.Id(), handedOut, *shape);
-        if (original) {
+    if (auto shape = ShapeOf(records->Positions, trackLength + 50)) {
+        const ClaimedShape claimed{.Arena = arena.Type,
+                                   .TrackLength = trackLength,
+                                   .Seed = report.Seed,
+                                   .Lane = report.Lane,
+                                   .OwnerId = player.Id(),
+                                   .Shape = std::move(*shape)};
+        if (const auto original = MostAlike(player.World.Runs, player.World.Shapes, claimed, handedOut)) {
             const Likeness& alike = original->Alike;
             if (alike.IsCopy())
                 return Refuse(fmt::format("a copy of the recording {}: {} of {} telling stretches alike",
                                           original->Recording, alike.Alike, alike.Telling));
-            Log::Info(
-                "Account {} drove {} in {:.2f} s; the most alike recording, {}, is alike in {} of {} telling "
-                "stretches, {} of them from the start",
-                player.Id(), arena.Type, run.Seconds, original->Recording, alike.Alike, alike.Telling,
-                alike.AlikeFromStart);
+            Log::Info("Account {} drove {} in {:.2f} s; the most alike recording, {}, is alike in {} of {} telling "
+                      "stretches, {} of them from the start{}",
+                      player.Id(), arena.Type, run.Seconds, original->Recording, alike.Alike, alike.Telling,
+                      alike.AlikeFromStart, alike.MayShareStart ? ", on the same traffic and lane" : "");
         }
     }
 

@@ -75,7 +75,9 @@ std::optional<RunShape> ShapeOf(const std::vector<PositionRecord>& positions, fl
 }
 
 bool Likeness::IsCopy() const {
-    return Alike >= FewestAlike && 2 * Alike >= Telling;
+    const int shared = MayShareStart && AlikeFromStart < Telling ? AlikeFromStart : 0;
+    const int alike = Alike - shared, telling = Telling - shared;
+    return alike >= FewestAlike && 2 * alike >= telling;
 }
 
 Likeness Compare(const RunShape& run, const RunShape& held) {
@@ -116,29 +118,34 @@ const RunShape* RunShapes::Of(Recordings& recordings, const std::string& path, f
     return kept ? &*kept : nullptr;
 }
 
-std::optional<Original> MostAlike(Recordings& recordings, RunShapes& shapes, ArenaType arena, float trackLength,
-                                  int64_t ownerId, const std::vector<std::string>& handedOut, const RunShape& run) {
-    std::vector<std::string> paths;
+std::optional<Original> MostAlike(Recordings& recordings, RunShapes& shapes, const ClaimedShape& run,
+                                  const std::vector<std::string>& handedOut) {
+    struct Held {
+        std::string Path;
+        bool IsOnSameTraffic = false;
+    };
+    std::vector<Held> held;
     std::set<std::string> own;
-    for (const RecordedRun& held : recordings.In(arena)) {
-        if (held.UserId == ownerId)
-            own.insert(held.Path);
+    for (const RecordedRun& recorded : recordings.In(run.Arena)) {
+        if (recorded.UserId == run.OwnerId)
+            own.insert(recorded.Path);
         else
-            paths.push_back(held.Path);
+            held.push_back({recorded.Path, recorded.Seed == run.Seed && recorded.Lane == run.Lane});
     }
     for (const std::string& path : handedOut)
-        if (!own.contains(path) && std::ranges::count(paths, path) == 0) paths.push_back(path);
+        if (!own.contains(path) && std::ranges::count(held, path, &Held::Path) == 0) held.push_back({path});
 
     std::optional<Original> closest;
     // Up to a little past the line, where every recording stops.
-    const float farthest = trackLength + 50;
-    for (const std::string& path : paths) {
+    const float farthest = run.TrackLength + 50;
+    const auto rank = [](const Likeness& of) {
+        return std::pair(of.IsCopy(), static_cast<double>(of.Alike) / std::max(1, of.Telling));
+    };
+    for (const auto& [path, isOnSameTraffic] : held) {
         const RunShape* shape = shapes.Of(recordings, path, farthest);
         if (!shape) continue;
-        const Likeness likeness = Compare(run, *shape);
-        const auto rank = [](const Likeness& of) {
-            return std::pair(of.IsCopy(), static_cast<double>(of.Alike) / std::max(1, of.Telling));
-        };
+        Likeness likeness = Compare(run.Shape, *shape);
+        likeness.MayShareStart = isOnSameTraffic;
         if (!closest || rank(likeness) > rank(closest->Alike)) closest = Original{path, likeness};
     }
     return closest;

@@ -38,8 +38,12 @@ struct Likeness {
     int Alike = 0;
     /// Of those alike, the ones before the first telling stretch that is not.
     int AlikeFromStart = 0;
+    /// The held run was driven on the same traffic from the same lane. Two drivers who make the same choices, as the
+    /// autopilot does at about the same skill in the same car, then draw the same line until their first difference:
+    /// only what is alike after it tells of a copy, unless nothing differs at all.
+    bool MayShareStart = false;
 
-    /// Enough of it is alike for the one to be a copy of the other.
+    /// Enough of it is alike for the one to be a copy of the other: half of the telling stretches, and three at least.
     bool IsCopy() const;
 };
 
@@ -60,9 +64,18 @@ struct Original {
     Likeness Alike;
 };
 
-/// The recording most like the run among those held for the arena and those in `handedOut`, except the runs that
-/// `ownerId` drove: a driver's own earlier run is its own, and an autopilot on the same traffic drives it again.
-std::optional<Original> MostAlike(Recordings& recordings, RunShapes& shapes, ArenaType arena, float trackLength,
-                                  int64_t ownerId, const std::vector<std::string>& handedOut, const RunShape& run);
+/// The recording most like the run among those held for its arena and those in `handedOut`, except the runs that its
+/// owner drove: a driver's own earlier run is its own, and an autopilot on the same traffic drives it again.
+struct ClaimedShape {
+    ArenaType Arena = ArenaType::None;
+    float TrackLength = 0;
+    int32_t Seed = 0;
+    int32_t Lane = 0;
+    int64_t OwnerId = 0;
+    RunShape Shape;
+};
+
+std::optional<Original> MostAlike(Recordings& recordings, RunShapes& shapes, const ClaimedShape& run,
+                                  const std::vector<std::string>& handedOut);
 
 }  // namespace vx::backend

@@ -268,14 +268,24 @@ TEST_F(BakedResults, ABakedRunIsNotTakenAsOnesOwnHoweverItIsChanged) {
              int sample = 0;
              return Changed(run, [&](PositionRecord& position) { position.Position.x += ++sample % 2 ? 0.3f : -0.3f; });
          }},
-        {"copied for two thirds of the way and then driven straight on",
-         [](const RacePlaybackData& run, int, int) {
+        // From the next lane: a run on the player's own traffic and lane may share its start with the player's.
+        {"copied from the next lane for two thirds of the way, and then driven straight on",
+         [](const RacePlaybackData& run, int from, int to) {
              const auto positions = PlaybackRecords::Read(run).value().Positions;
              const float until = positions[positions.size() * 2 / 3].Position.z;
              float across = 0;
-             return Changed(run, [&](PositionRecord& position) {
+             return Changed(Moved(run, from, to), [&](PositionRecord& position) {
                  if (position.Position.z < until) across = position.Position.x;
                  position.Position.x = across;
+             });
+         },
+         true},
+        {"driven straight for the first third of the way, and copied from there on",
+         [](const RacePlaybackData& run, int, int) {
+             const auto positions = PlaybackRecords::Read(run).value().Positions;
+             const float from = positions[positions.size() / 3].Position.z, lane = positions.front().Position.x;
+             return Changed(run, [&](PositionRecord& position) {
+                 if (position.Position.z < from) position.Position.x = lane;
              });
          }},
     };
