@@ -262,10 +262,11 @@ Judgement Judge(Player& player, const ArenaData& arena, const RaceTicket& ticket
             if (alike.IsCopy())
                 return Refuse(fmt::format("a copy of the recording {}: {} of {} telling stretches alike",
                                           original->Recording, alike.Alike, alike.Telling));
-            Log::Info("Account {} drove {} in {:.2f} s; the most alike recording, {}, is alike in {} of {} telling "
-                      "stretches, {} of them from the start{}",
-                      player.Id(), arena.Type, run.Seconds, original->Recording, alike.Alike, alike.Telling,
-                      alike.AlikeFromStart, alike.MayShareStart ? ", on the same traffic and lane" : "");
+            Log::Info(
+                "Account {} drove {} in {:.2f} s; the most alike recording, {}, is alike in {} of {} telling "
+                "stretches, {} of them from the start{}",
+                player.Id(), arena.Type, run.Seconds, original->Recording, alike.Alike, alike.Telling,
+                alike.AlikeFromStart, alike.MayShareStart ? ", on the same traffic and lane" : "");
         }
     }
 
