@@ -38,7 +38,7 @@ struct RaceTicket {
     VehicleType Vehicle = VehicleType::None;
     int32_t Stake = 0;                    ///< The trophies taken at the start.
     std::optional<Reward> ReturnableFee;  ///< None once it has been given back.
-    std::optional<int64_t> FinishTime;    ///< None until the race has been paid for, handed back or refused.
+    std::optional<int64_t> FinishTime;    ///< None until the race has been paid for, or handed back.
     std::optional<int32_t> Place;         ///< Of the player, counted from 0, once the race has been paid for.
     std::optional<DateTime> Start;
     std::optional<RaceOffer> Field;  ///< What the race was started against.
