@@ -36,7 +36,8 @@ public:
     WireClient RichVeteran() {
         WireClient client;
         client.Connect(Address(), server->CertificateFile());
-        server->Grant(server->MakeVeteran(client.Secret), {.Currencies = {{CurrencyType::Hard, 1'000'000}}});
+        server->Grant(server->MakeVeteran(client.Secret),
+                      {.Currencies = {{CurrencyType::Hard, 1'000'000}, {CurrencyType::Soft, 100'000'000}}});
         client.LogIn();
         return client;
     }
@@ -96,7 +97,8 @@ double Race(WireClient& client) {
         client.Do(user_vehicleEnergyRefillVideo, {Car});
         client.Do(user_startGame, {Arena, Car, false});
     }
-    const CmdParams report = test::RaceReport(Arena, 1, Car, test::HandedOut(opponents->LastRaceInfos.Values(), Arena));
+    // Behind every opponent, in a time that the humblest car drives.
+    const CmdParams report = test::RaceReport(Arena, 4, Car, test::HandedOut(opponents->LastRaceInfos.Values(), Arena));
     return SecondsOf([&] { client.Do(user_endGame, report); });
 }
 
