@@ -1,4 +1,5 @@
-/// Any request gets a well-formed answer, and a refused one changes nothing. Each line of the input is one request: a
+/// Any request gets a well-formed answer, and a refused one changes nothing, but for the end of a race that is refused
+/// and kept as lost: that one says why, and moves no money and keeps no run. Each line of the input is one request: a
 /// command's number and its arguments, separated by tabs, or else a raw body.
 #include <cstdlib>
 
@@ -30,12 +31,22 @@ public:
 
     void Send(const std::string& line) {
         const auto versionBefore = observer->SelectNumber("PRAGMA data_version");
+        const auto heldBefore = Held();
         const ServerResponse answer =
             Wire::DecodeResponse(game->HandleCommand(Wire::EncodeAuthorization(Secret), BodyOf(line)));
-        if (answer.HasError() && observer->SelectNumber("PRAGMA data_version") != versionBefore) std::abort();
+        if (!answer.HasError()) return;
+        const bool isKeptAsLost = answer.cmd == ServerCmd::user_endGame && !answer.msg.empty();
+        if (isKeptAsLost ? Held() != heldBefore : observer->SelectNumber("PRAGMA data_version") != versionBefore)
+            std::abort();
     }
 
 private:
+    /// The money moved and the runs kept.
+    std::pair<std::optional<int64_t>, std::optional<int64_t>> Held() {
+        return {observer->SelectNumber("SELECT count(*) FROM ledger"),
+                observer->SelectNumber("SELECT count(*) FROM recordings")};
+    }
+
     std::string BodyOf(const std::string& line) {
         const auto fields = text::Split(line, '\t');
         const auto cmd = text::Parse<int32_t>(fields.front());
