@@ -86,11 +86,15 @@ ServerResponse Apply(const Command& command, Player& player, const ClientRequest
     const bool hasTimePassed = catchUpIfDue();
     command.Run(player, Arguments(request));
     // After the command's own rows: the client takes the first car row for the car that the command was about.
-    if (catchUpIfDue() || hasTimePassed) SendWholeState(player);
+    if (catchUpIfDue() || hasTimePassed || player.KeptRefusal) SendWholeState(player);
     player.SaveAccount();
 
     ServerResponse response;
     response.Bind(request);
+    if (player.KeptRefusal) {
+        response.error = player.KeptRefusal->Error;
+        response.msg = player.KeptRefusal->Why;
+    }
     response.userID = player.Id();
     *response.DatabaseChanges = player.Out.Build();
     return response;
@@ -141,7 +145,7 @@ void GameService::Transact(std::string cause, const std::function<void(World&)>&
         // reads.
         int64_t chances = db.GetCounter(ChancesCounter);
         if (chances == 0) db.SetCounter(ChancesCounter, chances = now.Ticks());
-        World world{db, RowStore(db), recordings, now, ChancesOf(chances), std::move(cause)};
+        World world{db, RowStore(db), recordings, shapes, now, ChancesOf(chances), std::move(cause)};
         const SeededRandom undrawn = world.Random;
         AdvancePopulation(world);
         work(world);

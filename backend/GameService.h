@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/game/CopiedRuns.h"
 #include "backend/storage/Database.h"
 #include "backend/storage/LogCopier.h"
 #include "backend/storage/Recordings.h"
@@ -47,6 +48,7 @@ private:
     std::mutex mutex;
     Database db;
     Recordings recordings;
+    RunShapes shapes;
     LogCopier logCopier;
 };
 

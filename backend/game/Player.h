@@ -68,6 +68,13 @@ public:
     UserSaveData User;
     AccountState State;
     Reply Out;
+    /// Answers the command with this error, and yet keeps what it changed: as a refused race is kept as lost. The
+    /// answer then carries the whole state, as that of any refusal does, and says why.
+    struct Verdict {
+        ServerError Error;
+        std::string Why;
+    };
+    std::optional<Verdict> KeptRefusal;
 
 private:
     std::string AccountText() const;

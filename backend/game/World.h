@@ -12,10 +12,13 @@
 
 namespace vx::backend {
 
+class RunShapes;
+
 struct World {
     Database& Db;
     RowStore Rows;
     Recordings& Runs;
+    RunShapes& Shapes;
     DateTime Now;
     SeededRandom Random;
     std::string Cause;  ///< What the ledger says of the changes.

@@ -127,24 +127,36 @@ std::vector<Step> EveryCommand::AccountSteps() {
 std::vector<Step> EveryCommand::RaceSteps() {
     const ArenaData* arena = ArenaData::GetData(Arena);
     const VehicleType borrowed = GeneralData::GetData()->TutorialVehicle;
+    const auto search = [this](ArenaType where) {
+        return [this, where] {
+            player.Me->LastRaceInfos.Clear();
+            return CmdParams{where, "Ace"};
+        };
+    };
+    const auto report = [this](ArenaType where, int place, VehicleType car) {
+        return [=, this] { return test::RaceReport(where, place, car, test::HandedOut(*player.Me, where)); };
+    };
+    const auto found = [&] { return Me().LastRaceInfos.Count() == 3; };
     return {
-        {user_getRaceInfos, With({ArenaType::Tutorial, "Ace"}), [&] { return Me().LastRaceInfos.Count() == 3; }},
+        {user_getRaceInfos, search(ArenaType::Tutorial), found},
         {user_startGame, With({ArenaType::Tutorial, borrowed, false}), [&] { return Gain(Soft) == 0; }},
-        {user_endGame, With(test::RaceReport(ArenaType::Tutorial, 1, borrowed)),
+        {user_endGame, report(ArenaType::Tutorial, 1, borrowed),
          [&] {
              return Shows(Reason::IngameTutorialReward) && User().PlayCount == 1 &&
                     !Chest(ChestSlot::PlaySlot1).HasChest();
          }},
+        {user_getRaceInfos, search(Arena), found},
         {user_startGame, With({Arena, Car, false}),
          [=, this] { return Gain(Soft) == -arena->GetEntryPriceAmount() && !MyCar().IsFuelInMax(Now()); }},
-        {user_endGame, With(test::RaceReport(Arena, 4, Car)),
+        {user_endGame, report(Arena, 4, Car),
          [&] {
              return User().RacePos4 == 1 && Chest(ChestSlot::PlaySlot1).Type == ChestType::Bronze &&
                     !Chest(ChestSlot::PlaySlot1).Started;
          }},
         {user_giveArenaEnterPriceBack, With({Arena}), [=, this] { return Gain(Soft) == arena->GetEntryPriceAmount(); }},
+        {user_getRaceInfos, search(Arena), found},
         {user_startGame, With({Arena, Car, true}), [&] { return Gain(Soft) == 0; }},
-        {user_endGame, With(test::RaceReport(Arena, 1, Car)),
+        {user_endGame, report(Arena, 1, Car),
          [=, this] {
              return Gain(Soft) == arena->GetRewardAmount() && User().MaxTrophy == arena->GetWinTrophiesCount() &&
                     Chest(ChestSlot::PlaySlot2).HasChest() && !Chest(ChestSlot::PlaySlot2).Started;

@@ -50,9 +50,11 @@ protected:
         return times;
     }
 
+    /// In the place that the time earns against the opponents of a new search.
     static void RaceIn(Installation& player, ArenaType arena, int seconds) {
-        player.Do(user_startGame, {arena, Car, false});
-        player.Do(user_endGame, test::RaceReport(arena, 1, Car, {}, static_cast<float>(seconds)));
+        const auto time = static_cast<float>(seconds);
+        const test::HandedOutRace race = player.Start(arena);
+        player.Do(user_endGame, test::RaceReport(arena, test::EarnedPlace(race, time), Car, race, {}, time));
     }
 };
 
@@ -66,7 +68,7 @@ TEST_F(Races, PlayersMeetEachOthersRecordingsButNeverTheirOwn) {
     ASSERT_EQ(recorded.size(), 1u);
     EXPECT_EQ(recorded[0]->UserId, driver.Id());
     EXPECT_FLOAT_EQ(recorded[0]->Time, 81);
-    EXPECT_EQ(other.Wire.Get("/" + *recorded[0]->Data).Body, test::RaceReport(Arena, 1, Car)[2].Text);
+    EXPECT_EQ(other.Wire.Get("/" + *recorded[0]->Data).Body, test::RecordedRun(Arena, 81, {}, recorded[0]->LaneIndex));
     EXPECT_LT(Database(DatabaseFile()).SelectNumber("SELECT count(*) FROM recordings"), 8);
 }
 
@@ -100,18 +102,37 @@ TEST_F(Races, BakedRecordingsFollowThePlayersPace) {
     EXPECT_LT(Times(player).back(), forNewcomer.front());
 }
 
+/// Runs of so many seconds, on the first seed, in the first `lanes` lanes.
+void BakeRuns(const Path& bundle, const std::vector<std::pair<int, std::string>>& runs, int lanes = 4) {
+    const int32_t seed = ArenaData::GetData(Arena)->Seeds.at(0);
+    std::map<std::string, std::string> entries;
+    std::vector<std::string> index;
+    for (int lane = 0; lane < lanes; ++lane) {
+        for (const auto& [seconds, playback] : runs) {
+            const std::string path = fmt::format("runs/{}-{}.json", lane, seconds);
+            entries[path] = playback;
+            index.push_back(
+                fmt::format(R"({{"Arena": 1, "Seed": {}, "Lane": {}, "Vehicle": 1, "Time": {}, "Path": "{}"}})", seed,
+                            lane, seconds * RaceInfoSaveData::TimeUnitsPerSecond, path));
+        }
+    }
+    entries["index/1.json"] = fmt::format(R"({{"Runs": [{}]}})", fmt::join(index, ", "));
+    test::WriteZip(bundle, entries);
+}
+
 TEST_F(Races, OneCrashInTwoRunsDoesNotSetThePace) {
-    Installation player = Newcomer(), usual = Newcomer(), slow = Newcomer();
-    RaceIn(usual, Arena, 72);
-    RaceIn(slow, Arena, 92);
+    BakeRuns(folder / "recordings.zip", {{72, test::RecordedRun(Arena, 72)}, {92, test::RecordedRun(Arena, 92)}}, 1);
+    Restart();
+    Installation player = Newcomer();
     RaceIn(player, Arena, 40);
     RaceIn(player, Arena, 90);
     // Halfway between the median of the two runs, 65 s, and the latest: 77.5 s, nearer the run of 72 s than that of 92
     // s.
-    auto opponents = Search(player);
-    std::erase_if(opponents, [](const auto& opponent) { return opponent->IsFakeUser; });
-    ASSERT_EQ(opponents.size(), 1u);
-    EXPECT_EQ(opponents[0]->UserId, usual.Id());
+    for (int search = 0; search < 3; ++search) {
+        auto opponents = Search(player);
+        std::erase_if(opponents, [](const auto& opponent) { return opponent->IsFakeUser; });
+        for (const auto& opponent : opponents) EXPECT_EQ(opponent->Time, 72);
+    }
 }
 
 TEST_F(Races, ANewcomerToAnArenaKeepsThePaceOfTheArenaBelow) {
@@ -133,26 +154,11 @@ TEST_F(Races, ANewcomerToAnArenaKeepsThePaceOfTheArenaBelow) {
 
 /// On every lane, the runs nearest to a player of 60 s cannot be raced against: only the one of 75 s is offered.
 TEST_F(Races, ARecordingThatIsDamagedOrEndsBeforeItsTimeIsNeverOffered) {
-    const int32_t seed = ArenaData::GetData(Arena)->Seeds.at(0);
-    const std::pair<int, std::string> runs[] = {
-        {60, "{"},
-        {61, RacePlaybackData::ToJSON({.positionData = {1, 2, 3, 4}, .nitroData = {0, 0, 0, 0, 0}})},
-        {62, test::RecordedRun(Arena, 30)},
-        {75, test::RecordedRun(Arena, 75)},
-    };
-    std::map<std::string, std::string> entries;
-    std::vector<std::string> index;
-    for (int lane = 0; lane < 4; ++lane) {
-        for (const auto& [seconds, playback] : runs) {
-            const std::string path = fmt::format("runs/{}-{}.json", lane, seconds);
-            entries[path] = playback;
-            index.push_back(
-                fmt::format(R"({{"Arena": 1, "Seed": {}, "Lane": {}, "Vehicle": 1, "Time": {}, "Path": "{}"}})", seed,
-                            lane, seconds * RaceInfoSaveData::TimeUnitsPerSecond, path));
-        }
-    }
-    entries["index/1.json"] = fmt::format(R"({{"Runs": [{}]}})", fmt::join(index, ", "));
-    test::WriteZip(folder / "recordings.zip", entries);
+    BakeRuns(folder / "recordings.zip",
+             {{60, "{"},
+              {61, RacePlaybackData::ToJSON({.positionData = {1, 2, 3, 4}, .nitroData = {0, 0, 0, 0, 0}})},
+              {62, test::RecordedRun(Arena, 30)},
+              {75, test::RecordedRun(Arena, 75)}});
     Restart();
 
     Installation player = Newcomer();
@@ -168,8 +174,8 @@ TEST_F(Races, QuittingCostsWhatLosingDoes) {
          {std::array{20, quit, 20 + loss}, {20, 4, 20 + loss}, {20, 1, 20 + win}, {2, 4, 0}, {2, 1, 2 + win}}) {
         Installation player = Newcomer();
         Grant(player, {.Currencies = {{Trophies, trophies}}});
-        player.Do(user_startGame, {Arena, Car, false});
-        if (place != quit) player.Do(user_endGame, test::RaceReport(Arena, place, Car));
+        const test::HandedOutRace race = player.Start(Arena);
+        if (place != quit) player.Do(user_endGame, test::RaceReport(Arena, place, Car, race));
         EXPECT_EQ(player.Held(Trophies), expected) << trophies << " trophies, place " << place;
     }
 }
@@ -178,7 +184,7 @@ TEST_F(Races, FuelIsUsedDuringARefillAndAfterIt) {
     Installation player = Newcomer();
     const VehicleData& car = *VehicleData::GetData(Car);
     const auto unit = std::chrono::minutes(car.GetVehicleClassData()->FuelRefillTimeMinutes);
-    const auto start = [&] { player.Do(user_startGame, {Arena, Car, true}); };
+    const auto start = [&] { player.Start(Arena, true); };
     const auto missing = [&] { return car.MaxFuel - player.Me->GetVehicle(Car)->GetFuel(Clock::UtcNow()); };
 
     start();

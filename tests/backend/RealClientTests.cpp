@@ -91,12 +91,14 @@ TEST(RealClient, LostRepliesGrantOnce) {
 TEST(RealClient, ARaceWhoseAnswersAreAllLostIsPaidOnceWhenReportedAgain) {
     TestPlayer player;
     const VehicleType car = Me()->GetSelectedVehicle()->Type;
+    player.Run(user_getRaceInfos, {ArenaType::Arena1, ""});
     player.Run(user_startGame, {ArenaType::Arena1, car, false});
     const int32_t coins = Held(Soft);
+    const CmdParams report = test::RaceReport(ArenaType::Arena1, 1, car, test::HandedOut(*Me(), ArenaType::Arena1));
 
     player.Server().DropReplies(3);
-    EXPECT_EQ(player.Run(user_endGame, test::RaceReport(ArenaType::Arena1, 1, car))->error, ServerError::Timeout);
-    EXPECT_FALSE(player.Run(user_endGame, test::RaceReport(ArenaType::Arena1, 1, car))->HasError());
+    EXPECT_EQ(player.Run(user_endGame, report)->error, ServerError::Timeout);
+    EXPECT_FALSE(player.Run(user_endGame, report)->HasError());
     EXPECT_EQ(Held(Soft), coins + ArenaData::GetData(ArenaType::Arena1)->GetRewardAmount());
     EXPECT_EQ(Me()->UserSaveData->PlayCount, 1);
 }

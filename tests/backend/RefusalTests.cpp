@@ -62,7 +62,9 @@ TEST_F(Refusals, NothingIsUsedThatIsNotOwnedOrEarned) {
         player,
         {{user_startGame, {ArenaType::Arena2, Car, false}, ArenaNotFound},
          {user_startGame, {Arena, VehicleType::Car_030, false}, StartGameFailedVehicleNotFound},
-         {user_endGame, test::RaceReport(Arena, 1, Car), InvalidEndGameParam},
+         // A race is started against the opponents that a search for it found.
+         {user_startGame, {Arena, Car, false}, ArenaNotFound},
+         {user_endGame, test::RaceReport(Arena, 1, Car, {}), InvalidEndGameParam},
          {user_giveArenaEnterPriceBack, {Arena}, ArenaNotFound},
          {user_upgradeVehicle, {VehicleType::Car_030, 0}, VehicleNotFound},
          {user_upgradeVehicle, {Car, 0}, VehicleNotUpgradeable},
@@ -108,20 +110,28 @@ TEST_F(Refusals, LimitsHold) {
         {{user_addBattlePassReward, {0, 0}, BattlePassAlreadyRewarded}, 1},
         {{user_joinCarSeries, {ClassC}, CarSeriesAlreadyParticipated}, 1},
         {{user_startGame, {Arena, Car, false}, NotEnoughFuel}, VehicleData::GetData(Car)->MaxFuel}};
+    const auto search = [&] {
+        player.Me->LastRaceInfos.Clear();
+        player.Do(user_getRaceInfos, {Arena, ""});
+    };
     for (const auto& [attempt, times] : limits) {
-        for (int i = 0; i < times; ++i) player.Do(attempt.Cmd, attempt.Arguments);
+        for (int i = 0; i < times; ++i) {
+            if (attempt.Cmd == user_startGame) search();
+            player.Do(attempt.Cmd, attempt.Arguments);
+        }
         Expect(player, {attempt});
     }
+    const test::HandedOutRace race = test::HandedOut(*player.Me, Arena);
     Expect(player, {{user_updateShopDealArena, {}, no_error},
                     {user_buyIAP, {IAPType::BluePrintC, ""}, ShopBuyFailed},
                     {user_upgradeVehicleStat, {Car, StatType::POWER, 4, true}, no_error},
                     {user_upgradeVehicleStat, {Car, StatType::POWER, 5, true}, VehicleUpgradeStatFailed},
                     {user_skipDailyMission, {0}, no_error},
                     {user_skipDailyMission, {1}, DailyMissionClaimFailed},
-                    {user_endGame, test::RaceReport(Arena, 5, Car), InvalidEndGameParam},
-                    {user_endGame, test::RaceReport(ArenaType::Arena6, 1, Car), InvalidEndGameParam},
-                    {user_endGame, test::RaceReport(Arena, 2, Car), no_error},
-                    {user_endGame, test::RaceReport(Arena, 1, Car), InvalidEndGameParam},
+                    {user_endGame, test::RaceReport(Arena, 5, Car, race), InvalidEndGameParam},
+                    {user_endGame, test::RaceReport(ArenaType::Arena6, 1, Car, race), InvalidEndGameParam},
+                    {user_endGame, test::RaceReport(Arena, 2, Car, race), no_error},
+                    {user_endGame, test::RaceReport(Arena, 1, Car, race), InvalidEndGameParam},
                     {user_startCarSeriesGame, {ClassC, week, ArenaType::Arena2}, ArenaNotFound},
                     {user_collectCarSeriesArenaReward, {ClassC, Arena}, CarSeriesArenaNotCompleted},
                     {user_vehicleEnergyRefillVideo, {seriesCar}, no_error},

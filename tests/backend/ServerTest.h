@@ -11,6 +11,7 @@
 #include "player/UserData.h"
 #include "server/protocol/SimulatedServices.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/backend/TestPlayer.h"
 #include "tests/support/data/TestData.h"
 #include "tests/support/wire/WireClient.h"
 
@@ -24,10 +25,17 @@ struct Installation {
     ServerResponse Do(ServerCmd cmd, const CmdParams& arguments = {}) { return Mirror(Wire.Do(cmd, arguments)); }
     ServerResponse LogIn() { return Mirror(Wire.LogIn()); }
 
+    /// From the search to the end, in that place against the opponents found, or as near to it as they let it.
     ServerResponse Race(ArenaType arena, int place = 1, const ServerMissionSaveDataList& scores = {}) {
         Do(ServerCmd::user_vehicleEnergyRefillVideo, {Car});
-        Do(ServerCmd::user_startGame, {arena, Car, false});
-        return Do(ServerCmd::user_endGame, test::RaceReport(arena, place, Car, scores));
+        return Do(ServerCmd::user_endGame, test::RaceReport(arena, place, Car, Start(arena), scores));
+    }
+    /// Searches and starts, as the game does before a race.
+    test::HandedOutRace Start(ArenaType arena, bool isVideo = false) {
+        Me->LastRaceInfos.Clear();
+        Do(ServerCmd::user_getRaceInfos, {arena, ""});
+        Do(ServerCmd::user_startGame, {arena, Car, isVideo});
+        return test::HandedOut(*Me, arena);
     }
 
     int64_t Id() const { return Wire.UserId; }

@@ -79,14 +79,18 @@ TEST_F(HeadToHead, ABotStandsInForARecordingThatCannotBeHad) {
                 testing::ElementsAre(false, false, true));
 }
 
-TEST_F(HeadToHead, ALoneRacerFinishesAndIsOfferedTheFeeBack) {
+/// The server judges a race by the opponents that it handed out: a race against none of them earns nothing, and the
+/// fee is not offered back for it.
+TEST_F(HeadToHead, ARaceWithoutTheOpponentsHandedOutIsRefused) {
+    FindOpponents();
     Me()->LastRaceInfos.Clear();
     GameModeManager::StartZorvikGameMode(FirstArena(), false);
     Play("wait UIIngameHUD/goRaceStarted 6");
     DriveToTheLine();
     Play(
-        "wait UIIngameResults/btnClose\nwait UIIngameResults/myInfo/txtOthersAmount\nclick UIIngameResults/btnClose\n"
-        "wait UIRegainLostCoinPopup\nkey Escape\nwait UIMainMenu");
+        "wait UIIngameResults/goNotRewarded\nwait UIIngameResults/btnClose\nclick UIIngameResults/btnClose\n"
+        "wait UIMainMenu");
+    EXPECT_EQ(Sent(user_giveArenaEnterPriceBack), 0);
 }
 
 TEST_F(HeadToHead, ALastPlaceWinsTheFeeBackForAVideoAndOnlyOnce) {

@@ -43,13 +43,14 @@ protected:
         Play("run 1");
         GameLogicManager::VehicleFinish(true, -1, true);
     }
-    /// The autopilot drives to the line while the opponents stand still: it wins, or comes last when they are told
-    /// that they have finished already.
+    /// The autopilot drives to the line while the opponents stand still: it wins, since they never arrive, or comes
+    /// last, behind the times of their recordings, when it first waits on the brake for a minute.
     void DriveToTheLine(bool isLast = false) {
         for (const auto& opponent : Vehicles().GetOpponentControllers()) {
             opponent->Enabled = false;
-            opponent->GetRaceInfoSaveData()->Time = isLast ? 1 : 0;
+            if (!isLast) opponent->GetRaceInfoSaveData()->Time = 0;
         }
+        if (isLast) Play("key Down 60");
         Play("autopilot on");
         constexpr float LongestRace = 300;
         const auto hasFinished = [] {

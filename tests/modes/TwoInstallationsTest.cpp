@@ -119,9 +119,13 @@ TEST_F(TwoInstallations, SeeEachOtherInTheLeagueOnTheBoardAndInTheClan) {
 TEST_F(TwoInstallations, ARunThatCannotBeReplayedIsDrivenByABot) {
     const int64_t first = Install("first");
     const VehicleType car = Me()->GetSelectedVehicle()->Type;
+    Me()->LastRaceInfos.Clear();
+    ASSERT_FALSE(Run(ServerCmd::user_getRaceInfos, {ArenaType::Arena1, ""})->HasError());
     ASSERT_FALSE(Run(ServerCmd::user_startGame, {ArenaType::Arena1, car, false})->HasError());
     // Slower than every baked run, so that it is the one nearest to a new player's pace.
-    ASSERT_FALSE(Run(ServerCmd::user_endGame, RaceReport(ArenaType::Arena1, 1, car, {}, 103))->HasError());
+    const HandedOutRace race = HandedOut(Me()->LastRaceInfos.Values(), ArenaType::Arena1);
+    ASSERT_FALSE(Run(ServerCmd::user_endGame, RaceReport(ArenaType::Arena1, EarnedPlace(race, 103), car, race, {}, 103))
+                     ->HasError());
 
     Install("second");
     const auto rival = SearchUntilFound(first);

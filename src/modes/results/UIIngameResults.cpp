@@ -5,6 +5,7 @@
 #include "base/Scheduler.h"
 #include "core/plain/ConversionUtils.h"
 #include "data/arenas/ArenaData.h"
+#include "data/arenas/EntryFeeBack.h"
 #include "engine/gui/Sprite.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
@@ -85,9 +86,13 @@ Task<> UIIngameResults::PlayShow() {
 
 bool UIIngameResults::ShouldOfferEntryFee() const {
     // A result that the server did not accept earns nothing back either.
-    if (!result->IsRewarded || myResult.Rank <= std::ssize(uiPlayers) / 2 || arenaData->Type > ArenaType::Arena5)
-        return false;
-    return arenaData->Type < ArenaType::Arena4 || CosmeticRandom::Value() < 0.5f;
+    if (!result->IsRewarded) return false;
+    switch (EntryFeeBackOffer(arenaData->Type, myResult.Rank, static_cast<int>(std::ssize(uiPlayers)))) {
+        case FeeBackOffer::Never: return false;
+        case FeeBackOffer::EveryOtherTime: return CosmeticRandom::Value() < 0.5f;
+        case FeeBackOffer::Always: return true;
+    }
+    return false;
 }
 
 Task<> UIIngameResults::Continue() {

@@ -72,11 +72,14 @@ protected:
 
     /// Tells the server of a race that was won, without driving it.
     void WinRace(ArenaType arena, const ServerMissionSaveDataList& scores = {}) {
-        const VehicleType car = UserManager::Me()->GetSelectedVehicle()->Type;
+        const auto me = UserManager::Me();
+        const VehicleType car = me->GetSelectedVehicle()->Type;
         const auto server = ServerManager::Instance();
+        me->LastRaceInfos.Clear();
+        ASSERT_FALSE(game.Await(server->RunCommand(ServerCmd::user_getRaceInfos, {arena, ""}))->HasError());
         ASSERT_FALSE(game.Await(server->RunCommand(ServerCmd::user_startGame, {arena, car, false}))->HasError());
-        ASSERT_FALSE(
-            game.Await(server->RunCommand(ServerCmd::user_endGame, RaceReport(arena, 1, car, scores)))->HasError());
+        const CmdParams won = RaceReport(arena, 1, car, HandedOut(me->LastRaceInfos.Values(), arena), scores);
+        ASSERT_FALSE(game.Await(server->RunCommand(ServerCmd::user_endGame, won))->HasError());
     }
 
     /// The top bar shows these amounts, which the ledger holds too, now and after a new log-in has read them from the

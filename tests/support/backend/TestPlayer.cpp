@@ -68,9 +68,12 @@ void TestPlayer::Refresh() {
 }
 
 Ref<ServerResponse> TestPlayer::Race(ArenaType arena, int place, const ServerMissionSaveDataList& scores) {
-    const VehicleType car = UserManager::Me()->GetSelectedVehicle()->Type;
+    const auto me = UserManager::Me();
+    const VehicleType car = me->GetSelectedVehicle()->Type;
+    me->LastRaceInfos.Clear();
+    Succeeded(Run(ServerCmd::user_getRaceInfos, {arena, me->UserSaveData->Name}));
     Succeeded(Run(ServerCmd::user_startGame, {arena, car, false}));
-    return Run(ServerCmd::user_endGame, RaceReport(arena, place, car, scores));
+    return Run(ServerCmd::user_endGame, RaceReport(arena, place, car, HandedOut(*me, arena), scores));
 }
 
 }  // namespace vx::test

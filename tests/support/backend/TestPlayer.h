@@ -16,6 +16,11 @@ namespace vx::test {
 
 enum class Profile { New, Veteran };
 
+/// The race that the latest search handed out to that player, from the opponents that it sent.
+inline HandedOutRace HandedOut(UserData& player, ArenaType arena) {
+    return HandedOut(player.LastRaceInfos.Values(), arena);
+}
+
 class TestPlayer {
 public:
     /// Loads the balance data unless it is loaded, starts a server in a temporary folder and logs in.
@@ -46,7 +51,8 @@ public:
     void Grant(CurrencyType type, int32_t amount) { Grant({.Currencies = {{type, amount}}}); }
     /// Brings the profile up to date after a call on `Server()` or a `Clock::Skip`.
     void Refresh();
-    /// Sends the commands of a whole race with the selected car, which ends in that place (1 to 4).
+    /// Sends the commands of a whole race with the selected car, from the search to the end, which ends in that place
+    /// (1 to 4) against the opponents that the search found, or as near to it as they let it.
     Ref<ServerResponse> Race(ArenaType arena, int place = 1, const ServerMissionSaveDataList& scores = {});
 
     /// One frame. A test with a scene puts its own here.

@@ -79,9 +79,9 @@ ServerResponse WireClient::Do(ServerCmd cmd, const CmdParams& arguments) {
     return response;
 }
 
-std::string RecordedRun(ArenaType arena, float seconds, const ServerMissionSaveDataList& scores) {
+std::string RecordedRun(ArenaType arena, float seconds, const ServerMissionSaveDataList& scores, int laneIndex) {
     const ArenaData& track = *ArenaData::GetData(arena);
-    const float lane = track.LanesDatas.at(0).PosX;
+    const float lane = track.LanesDatas.at(static_cast<size_t>(laneIndex)).PosX;
     // The grid that three opponents and a countdown of eight seconds put the car on.
     const float start = RaceStart::GridDistance + RaceStart::IntroSpeed * 8, finish = track.TrackLenth + 1.0f;
     RacePlaybackData run;
@@ -105,19 +105,51 @@ std::string RecordedRun(ArenaType arena, float seconds, const ServerMissionSaveD
     return RacePlaybackData::ToJSON(run);
 }
 
-CmdParams RaceReport(ArenaType arena, int place, VehicleType car, const ServerMissionSaveDataList& scores,
-                     std::optional<float> seconds) {
-    const float time = seconds.value_or(80.0f + static_cast<float>(place));
-    const int32_t seed = ArenaData::GetData(arena)->Seeds.at(0);
+HandedOutRace HandedOut(const std::vector<Ref<RaceInfoSaveData>>& opponents, ArenaType arena) {
+    HandedOutRace race;
+    std::vector<int32_t> taken;
+    for (const auto& opponent : opponents) {
+        race.Seed = opponent->Seed;
+        taken.push_back(opponent->LaneIndex);
+        if (opponent->IsFakeUser)
+            ++race.Bots;
+        else
+            race.RecordedSeconds.push_back(opponent->Time);
+    }
+    while (std::ranges::count(taken, race.Lane) > 0 &&
+           race.Lane + 1 < std::ssize(ArenaData::GetData(arena)->LanesDatas))
+        ++race.Lane;
+    return race;
+}
+
+int EarnedPlace(const HandedOutRace& race, float seconds) {
+    return 1 +
+           static_cast<int>(std::ranges::count_if(race.RecordedSeconds, [=](float rival) { return rival < seconds; }));
+}
+
+float TimeForPlace(const HandedOutRace& race, int place, float wanted) {
+    std::vector<float> times = race.RecordedSeconds;
+    std::ranges::sort(times);
+    // Behind so many recorded opponents, and the bots make up the rest.
+    const auto behind = std::min<size_t>(static_cast<size_t>(std::max(place - 1, 0)), times.size());
+    constexpr float Margin = 0.5f;
+    const float after = behind > 0 ? times[behind - 1] + Margin : 0;
+    const float before = behind < times.size() ? times[behind] - Margin : std::numeric_limits<float>::max();
+    return before < after ? (after + before) / 2 : std::clamp(wanted, after, before);
+}
+
+CmdParams RaceReport(ArenaType arena, int place, VehicleType car, const HandedOutRace& race,
+                     const ServerMissionSaveDataList& scores, std::optional<float> seconds) {
+    const float time = seconds.value_or(TimeForPlace(race, place, 80.0f + static_cast<float>(place)));
     return {arena,
             place - 1,
-            RecordedRun(arena, time, scores),
+            RecordedRun(arena, time, scores, race.Lane),
             std::llround(static_cast<double>(time) * 10'000),
             car,
-            seed,
+            race.Seed,
             0,
             0,
-            0,
+            race.Lane,
             0,
             0,
             1,

@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Files.h"
+#include "player/rows/RaceInfoSaveData.h"
 #include "server/protocol/ClientRequest.h"
 #include "server/protocol/ServerResponse.h"
 
@@ -50,13 +52,32 @@ private:
     std::unique_ptr<httplib::Client> http;
 };
 
-/// The arguments of `user_endGame` for that place (1 to 4), by default in 80 s and as many as the place, with a
-/// recording of a race that could have scored that.
-CmdParams RaceReport(ArenaType arena, int place, VehicleType car, const ServerMissionSaveDataList& scores = {},
-                     std::optional<float> seconds = {});
+/// What a search handed out, by which the server judges the race: its traffic, the lane left to the player, and the
+/// times of the recorded opponents; the others are bots, who may finish anywhere.
+struct HandedOutRace {
+    int32_t Seed = 0;
+    int32_t Lane = 0;
+    std::vector<float> RecordedSeconds;
+    int Bots = 0;
+};
 
-/// A run as the race records it: from the grid straight down the first lane to the finish line, with the nitro on as
-/// long and as often as the scores tell.
-std::string RecordedRun(ArenaType arena, float seconds, const ServerMissionSaveDataList& scores = {});
+/// From the opponents that a search sent.
+HandedOutRace HandedOut(const std::vector<Ref<RaceInfoSaveData>>& opponents, ArenaType arena);
+
+/// The place that the time earns against the recorded opponents, with the bots behind.
+int EarnedPlace(const HandedOutRace& race, float seconds);
+
+/// The time nearest to `wanted` in which the player ends the race in that place (1 to 4), or if no time does, comes as
+/// near to it as the opponents let it.
+float TimeForPlace(const HandedOutRace& race, int place, float wanted);
+
+/// The arguments of `user_endGame` for that place (1 to 4) in the race, by default in about 80 s and as many as the
+/// place, with a recording of a race that could have scored that.
+CmdParams RaceReport(ArenaType arena, int place, VehicleType car, const HandedOutRace& race,
+                     const ServerMissionSaveDataList& scores = {}, std::optional<float> seconds = {});
+
+/// A run as the race records it: from the grid straight down the lane to the finish line, with the nitro on as long
+/// and as often as the scores tell.
+std::string RecordedRun(ArenaType arena, float seconds, const ServerMissionSaveDataList& scores = {}, int lane = 0);
 
 }  // namespace vx::test

@@ -36,7 +36,8 @@ public:
     WireClient RichVeteran() {
         WireClient client;
         client.Connect(Address(), server->CertificateFile());
-        server->Grant(server->MakeVeteran(client.Secret), {.Currencies = {{CurrencyType::Hard, 1'000'000}}});
+        server->Grant(server->MakeVeteran(client.Secret),
+                      {.Currencies = {{CurrencyType::Hard, 1'000'000}, {CurrencyType::Soft, 100'000'000}}});
         client.LogIn();
         return client;
     }
@@ -90,11 +91,15 @@ void MeasureLogInAmongIdleConnections(ScratchServer& server) {
 
 /// Gives how long the race's end took.
 double Race(WireClient& client) {
+    const auto opponents = MakeRef<LocalUserData>();
+    opponents->UpdateChanges(client.Do(user_getRaceInfos, {Arena, ""}));
     if (client.Send(user_startGame, {Arena, Car, false}).HasError()) {
         client.Do(user_vehicleEnergyRefillVideo, {Car});
         client.Do(user_startGame, {Arena, Car, false});
     }
-    return SecondsOf([&] { client.Do(user_endGame, test::RaceReport(Arena, 1, Car)); });
+    // Behind every opponent, in a time that the humblest car drives.
+    const CmdParams report = test::RaceReport(Arena, 4, Car, test::HandedOut(opponents->LastRaceInfos.Values(), Arena));
+    return SecondsOf([&] { client.Do(user_endGame, report); });
 }
 
 std::map<std::string, double> CommandCosts(WireClient& client) {

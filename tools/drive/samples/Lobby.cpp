@@ -29,6 +29,8 @@ ParamList JoinedSeries() {
 void DrainTank(Driver& driver, Words&) {
     const auto car = UserManager::Me()->GetSelectedVehicle();
     while (car->HasFuel(ServerManager::Now())) {
+        // A race is started against the opponents of a search.
+        Await(driver, ServerManager::Instance()->RunCommand(ServerCmd::user_getRaceInfos, {ArenaType::Arena1, ""}));
         const auto response = Await(driver, ServerManager::Instance()->RunCommand(
                                                 ServerCmd::user_startGame, {ArenaType::Arena1, car->Type, false}));
         if (response->HasError()) throw std::runtime_error("the server refuses the start");
