@@ -13,6 +13,7 @@
 #include "data/arenas/ArenaData.h"
 #include "data/arenas/EntryFeeBack.h"
 #include "data/arenas/RaceStart.h"
+#include "data/arenas/WorldData.h"
 #include "data/economy/ChestData.h"
 #include "data/shared/RacePlaybackData.h"
 #include "data/social/LeagueTierData.h"
@@ -219,6 +220,12 @@ bool IsFree(const ArenaData& arena, const std::vector<Rival>& rivals, int32_t la
     return !isAnyFree || !taken(lane);
 }
 
+/// How far the road reaches from its middle either way; everywhere, for a world that is not known.
+float RoadEdgeOf(const ArenaData& arena) {
+    const WorldData* world = WorldData::GetData(arena.WorldType);
+    return world ? world->RoadWidth : std::numeric_limits<float>::infinity();
+}
+
 /// What a race's end earns, or which rule it fails.
 struct Judgement {
     std::string FailedRule;  ///< Empty for a result that is paid.
@@ -254,6 +261,7 @@ Judgement Judge(Player& player, const ArenaData& arena, const RaceTicket& ticket
     if (auto shape = ShapeOf(records->Positions, trackLength + 50)) {
         const ClaimedShape claimed{.Arena = arena.Type,
                                    .TrackLength = trackLength,
+                                   .RoadEdge = RoadEdgeOf(arena),
                                    .Seed = report.Seed,
                                    .Lane = report.Lane,
                                    .OwnerId = player.Id(),

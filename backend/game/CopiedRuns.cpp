@@ -21,6 +21,8 @@ constexpr float AlikeWithin = 0.1f;
 /// The distances between the lines are averaged over this many points, 50 m, so that samples shaken from side to side
 /// leave the lines alike, while a swerve of the driver's own, which takes longer, stays apart.
 constexpr size_t SmoothedPoints = 5;
+/// A car this near the road's edge, in metres, may be there only because the edge stopped it.
+constexpr float AtTheEdge = 0.05f;
 /// Below this many alike stretches, two lines may meet by chance, as at the start behind the same traffic.
 constexpr int FewestAlike = 3;
 
@@ -30,16 +32,19 @@ float Width(std::span<const float> line) {
 }
 
 /// The root-mean-square distance between the two lines once the one is moved across onto the other, by the median of
-/// their distances, and their distances are smoothed.
-float Distance(std::span<const float> run, std::span<const float> held) {
+/// their distances, and their distances are smoothed; over the points at which `counts` holds, at least one.
+float Distance(std::span<const float> run, std::span<const float> held, const std::vector<bool>& counts) {
     const size_t count = run.size();
-    std::vector<float> apart(count);
+    std::vector<float> apart;
     for (size_t point = 0; point < count; ++point) {
+        if (!counts[point]) continue;
         const size_t from = point >= SmoothedPoints / 2 ? point - SmoothedPoints / 2 : 0;
         const size_t until = std::min(count, point + SmoothedPoints / 2 + 1);
         float sum = 0;
-        for (size_t near = from; near < until; ++near) sum += run[near] - held[near];
-        apart[point] = sum / static_cast<float>(until - from);
+        int near = 0;
+        for (size_t other = from; other < until; ++other)
+            if (counts[other]) sum += run[other] - held[other], ++near;
+        apart.push_back(sum / static_cast<float>(near));
     }
     std::vector<float> sorted = apart;
     const auto middle = sorted.begin() + std::ssize(sorted) / 2;
@@ -47,7 +52,7 @@ float Distance(std::span<const float> run, std::span<const float> held) {
     const float offset = *middle;
     double sum = 0;
     for (float distance : apart) sum += static_cast<double>(distance - offset) * (distance - offset);
-    return static_cast<float>(std::sqrt(sum / static_cast<double>(count)));
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(apart.size())));
 }
 
 }  // namespace
@@ -80,7 +85,7 @@ bool Likeness::IsCopy() const {
     return alike >= FewestAlike && 2 * alike >= telling;
 }
 
-Likeness Compare(const RunShape& run, const RunShape& held) {
+Likeness Compare(const RunShape& run, const RunShape& held, float roadEdge) {
     // Stretches begin at the same places of the road for every run.
     const auto stretchOf = [](int32_t point) {
         return static_cast<int32_t>(std::floor(static_cast<float>(point) / StretchPoints));
@@ -94,7 +99,12 @@ Likeness Compare(const RunShape& run, const RunShape& held) {
         const std::span<const float> mine(run.Across.data() + (point - run.First), StretchPoints);
         const std::span<const float> theirs(held.Across.data() + (point - held.First), StretchPoints);
         if (std::max(Width(mine), Width(theirs)) < Swerve) continue;
-        const bool isAlike = Distance(mine, theirs) <= AlikeWithin;
+        // A copy moved towards the road's edge is cut off there, so only the points inside the edges are compared.
+        std::vector<bool> counts(StretchPoints);
+        for (size_t index = 0; index < StretchPoints; ++index)
+            counts[index] = std::abs(mine[index]) < roadEdge - AtTheEdge;
+        if (std::ranges::count(counts, true) < static_cast<std::ptrdiff_t>(StretchPoints / 2)) continue;
+        const bool isAlike = Distance(mine, theirs, counts) <= AlikeWithin;
         likeness.AlikeFromStart += isAlike && likeness.Alike == likeness.Telling;
         ++likeness.Telling;
         likeness.Alike += isAlike;
@@ -144,7 +154,7 @@ std::optional<Original> MostAlike(Recordings& recordings, RunShapes& shapes, con
     for (const auto& [path, isOnSameTraffic] : held) {
         const RunShape* shape = shapes.Of(recordings, path, farthest);
         if (!shape) continue;
-        Likeness likeness = Compare(run.Shape, *shape);
+        Likeness likeness = Compare(run.Shape, *shape, run.RoadEdge);
         likeness.MayShareStart = isOnSameTraffic;
         if (!closest || rank(likeness) > rank(closest->Alike)) closest = Original{path, likeness};
     }

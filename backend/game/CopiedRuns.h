@@ -47,7 +47,8 @@ struct Likeness {
     bool IsCopy() const;
 };
 
-Likeness Compare(const RunShape& run, const RunShape& held);
+/// Points of `run` at the road's edge, `roadEdge` metres from its middle either way, are left out.
+Likeness Compare(const RunShape& run, const RunShape& held, float roadEdge);
 
 /// The shapes of recordings that the server keeps, read once each.
 class RunShapes {
@@ -69,6 +70,8 @@ struct Original {
 struct ClaimedShape {
     ArenaType Arena = ArenaType::None;
     float TrackLength = 0;
+    /// How far the road reaches either way from its middle.
+    float RoadEdge = 0;
     int32_t Seed = 0;
     int32_t Lane = 0;
     int64_t OwnerId = 0;
