@@ -10,20 +10,31 @@ protected:
     EconomyTutorials() : EconomyTest("new") {}
 
     static bool IsCompleted(TutorialType type) { return UserManager::Me()->UserSaveData->IsTutorialCompleted(type); }
+
+    /// A new player whose tutorials but the chest's and the pass's are done, in the menu.
+    void PastTheOtherTutorials() {
+        using enum TutorialType;
+        Play("click UIGDPRPopup/btnContinue\nwait UIIngameHUD");
+        const IntList others{{ToInt(Ingame), ToInt(FirstPlay), ToInt(CarUpgrade)}};
+        game.Await(ServerManager::Instance()->RunCommand(ServerCmd::user_completeTutorial, {others}));
+        Play("relaunch\nmenu");
+    }
+
+    /// Such a player wins a race and taps where the chest tutorial points, which starts the first chest's unlock and
+    /// holds the player while it lasts.
+    void StartTheFirstChest() {
+        PastTheOtherTutorials();
+        WinRace(ArenaType::Arena1);
+        Play(
+            "restart\nmenu\nwait UITutorialPanel\nrun 1\nclick UITutorialPanel/btn\nwait "
+            "UIMainMenu/uiChests[0]/goTutorialWait");
+    }
 };
 
 TEST_F(EconomyTutorials, LeadToTheFirstChestAndThenToThePass) {
     using enum TutorialType;
-    Play("click UIGDPRPopup/btnContinue\nwait UIIngameHUD");
-    const IntList others{{ToInt(Ingame), ToInt(FirstPlay), ToInt(CarUpgrade)}};
-    game.Await(ServerManager::Instance()->RunCommand(ServerCmd::user_completeTutorial, {others}));
-    Play("relaunch\nmenu");
-    WinRace(ArenaType::Arena1);
-
     // The first tap starts the chest, and the player waits for it.
-    Play(
-        "restart\nmenu\nwait UITutorialPanel\nrun 1\nclick UITutorialPanel/btn\nwait "
-        "UIMainMenu/uiChests[0]/goTutorialWait");
+    StartTheFirstChest();
     EXPECT_EQ(LeaveRewards(), 0);
     EXPECT_FALSE(UIController::Instance()->IsInputEnabled());
     EXPECT_FALSE(IsCompleted(OpenChest));
@@ -44,15 +55,8 @@ TEST_F(EconomyTutorials, LeadToTheFirstChestAndThenToThePass) {
 }
 
 TEST_F(EconomyTutorials, AFailedCommandDuringTheChestWaitGivesTheInputBack) {
-    Play("click UIGDPRPopup/btnContinue\nwait UIIngameHUD");
     using enum TutorialType;
-    const IntList others{{ToInt(Ingame), ToInt(FirstPlay), ToInt(CarUpgrade)}};
-    game.Await(ServerManager::Instance()->RunCommand(ServerCmd::user_completeTutorial, {others}));
-    Play("relaunch\nmenu");
-    WinRace(ArenaType::Arena1);
-    Play(
-        "restart\nmenu\nwait UITutorialPanel\nrun 1\nclick UITutorialPanel/btn\nwait "
-        "UIMainMenu/uiChests[0]/goTutorialWait");
+    StartTheFirstChest();
     ASSERT_FALSE(UIController::Instance()->IsInputEnabled());
 
     // Refused, the command ends the tutorial, which no longer holds the player.
@@ -64,10 +68,7 @@ TEST_F(EconomyTutorials, AFailedCommandDuringTheChestWaitGivesTheInputBack) {
 
 TEST_F(EconomyTutorials, PointsAtTheFirstChestOnlyOnceNoOtherHoldsItBack) {
     using enum TutorialType;
-    Play("click UIGDPRPopup/btnContinue\nwait UIIngameHUD");
-    const IntList others{{ToInt(Ingame), ToInt(FirstPlay), ToInt(CarUpgrade)}};
-    game.Await(ServerManager::Instance()->RunCommand(ServerCmd::user_completeTutorial, {others}));
-    Play("relaunch\nmenu");
+    PastTheOtherTutorials();
     WinRace(ArenaType::Arena1);
     WinRace(ArenaType::Arena1);
     const auto second = UserManager::Me()->GetChest(ChestSlot::PlaySlot2);
